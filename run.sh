@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds into build/ and starts TOLVARIN.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/ensure-packages.sh
+ensure_packages
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+
+if [ -x build/bin/tolvarin.exe ]; then
+  exec build/bin/tolvarin.exe "$@"
+fi
+echo "TOLVARIN is not built yet: the build holds only the parts that exist so far."
