@@ -1,0 +1,64 @@
+// The objects behind GDI handles: bitmaps, palettes, pens, brushes and fonts. They live in one
+// handle table, so a GDI object handle alone tells its kind.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/base/wintypes.h"
+#include "platform/gdi/rgb.h"
+
+namespace platform::gdi {
+
+struct GdiObject {
+    virtual ~GdiObject() = default;
+    bool stock = false;        // stock objects outlive every DeleteObject
+    int selections = 0;        // device contexts that have it selected
+};
+
+// A device-dependent bitmap: one palette index of 1, 4 or 8 bits per byte, rows top-down.
+struct BitmapObject : GdiObject {
+    int width = 0;
+    int height = 0;
+    int bits_pixel = 0;
+    std::vector<BYTE> pixels;
+    WORD selected_in = 0;      // the memory context that holds it (a bitmap is in at most one)
+
+    BYTE* Row(int y) { return pixels.data() + std::size_t(y) * std::size_t(width); }
+    const BYTE* Row(int y) const { return pixels.data() + std::size_t(y) * std::size_t(width); }
+};
+
+struct PaletteObject : GdiObject {
+    std::vector<PALETTEENTRY> entries;
+    bool is_default = false;   // the default palette: a context with it uses the system palette
+
+    ColourTable Colours() const;
+};
+
+struct PenObject : GdiObject {
+    int style = 0;
+    int width = 1;
+    COLORREF colour = 0;
+};
+
+// A solid, hollow or pattern brush; a pattern keeps the 8 x 8 indices of its bitmap, read at
+// drawing time through the palette of the context drawn into.
+struct BrushObject : GdiObject {
+    UINT style = 0;
+    COLORREF colour = 0;
+    int pattern_bits = 0;
+    std::array<BYTE, 64> pattern{};
+};
+
+struct FontObject : GdiObject {
+    int height = 0;            // positive: cell height; negative: character height; 0: default
+    int width = 0;
+    int weight = 0;
+    bool italic = false;
+    bool underline = false;
+    std::string face;
+};
+
+}  // namespace platform::gdi
