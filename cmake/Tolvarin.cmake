@@ -63,8 +63,16 @@ function(tolvarin_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVARIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};TOLVARIN_BIN_DIR=${TOLVARIN_BIN_DIR}")
+    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
+  # Discovery would split the environment list into separate property values and keep only its
+  # first variable, so a script of our own sets it on the discovered tests.
+  set(environment "QT_QPA_PLATFORM=offscreen;TOLVARIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};TOLVARIN_BIN_DIR=${TOLVARIN_BIN_DIR}")
+  set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment_script}
+       "foreach(test IN LISTS ${name}_TESTS)\n"
+       "  set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT \"${environment}\")\n"
+       "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_script})
 endfunction()
 
 # tolvarin_fuzz(<name> SOURCES <files>... LIBS <targets>... [CORPUS <dir>]): a libFuzzer target,
