@@ -1,0 +1,30 @@
+// iCodeStream: reads variable-width codes, least significant bit first, from the data sub-blocks
+// of GIF image data (a count byte of 1 to 255, that many bytes, ...; a count of 0 ends the data).
+// The stream belongs to the caller: it is read here, never repositioned or closed.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+class iCodeStream {
+public:
+    iCodeStream(std::FILE* fp, std::int16_t width);
+    virtual ~iCodeStream();
+
+    // The next data byte (0 to 255), or -1 at the zero count byte, at end of file or after a
+    // short sub-block; a further call then reads the stream's next byte as a new count.
+    std::int16_t getbyte();
+    // The next code of the current width, or -1 when the data ends within it.
+    std::int16_t getcode();
+
+protected:
+    std::FILE* fp;
+    std::uint8_t block[255] = {};
+    std::int16_t count = 0;     // data bytes of the current sub-block
+    std::int16_t position = 0;  // next byte to take from block
+    std::int16_t width;         // code width in bits
+    std::uint8_t byte = 0;      // the current data byte
+    std::uint8_t byteMask = 0x80;  // the bit of byte read last; 0x80 makes the next bit fetch a byte
+    std::int16_t code = 0;      // the code being assembled, then the last code read
+    std::int16_t codeMask = 1;  // the next bit of code
+};
