@@ -1,0 +1,86 @@
+#include "platform/rtl/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/rtl/dos_path.h"
+
+namespace rtl {
+
+namespace {
+
+// The permissions a new file gets: 0666 less the process's creation mask.
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(std::string_view dosPath)
+{
+    const std::optional<std::filesystem::path> target = HostPath(dosPath);
+    if (!target || !target->has_filename())
+        return;
+    target_ = *target;
+    std::error_code error;
+    if (std::filesystem::is_symlink(target_, error)) {
+        const std::filesystem::path linked = std::filesystem::canonical(target_, error);
+        if (!error)
+            target_ = linked;
+    }
+    std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return;
+    temporary_ = name.data();
+    stream_ = ::fdopen(fd, "wb");
+    if (stream_ == nullptr) {
+        ::close(fd);
+        Discard();
+    }
+}
+
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+bool AtomicFileWriter::Commit()
+{
+    if (stream_ == nullptr)
+        return false;
+    struct stat existing{};
+    const mode_t mode = ::stat(target_.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
+    const int fd = ::fileno(stream_);
+    bool written = std::ferror(stream_) == 0 && std::fflush(stream_) == 0 && ::fchmod(fd, mode) == 0 &&
+                   ::fsync(fd) == 0;
+    written = std::fclose(stream_) == 0 && written;
+    stream_ = nullptr;
+    if (!written || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Discard();
+        return false;
+    }
+    temporary_.clear();
+    return true;
+}
+
+void AtomicFileWriter::Discard()
+{
+    if (stream_ != nullptr) {
+        std::fclose(stream_);
+        stream_ = nullptr;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+}  // namespace rtl
