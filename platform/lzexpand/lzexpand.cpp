@@ -1,0 +1,93 @@
+// The open LZ files of the process, by handle.
+#include "platform/lzexpand/lzexpand.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "platform/lzexpand/file_source.h"
+#include "platform/lzexpand/lz_copy.h"
+#include "platform/lzexpand/lz_files.h"
+
+namespace {
+
+using lzexpand::ReplacingFile;
+
+struct CloseStream {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+
+// One open handle: a source being read or a destination being written, never both.
+struct LzFile {
+    std::unique_ptr<std::FILE, CloseStream> source;
+    std::unique_ptr<ReplacingFile> destination;
+};
+
+constexpr HFILE kFirstHandle = 1;
+
+std::map<HFILE, LzFile>& OpenFiles()
+{
+    static std::map<HFILE, LzFile> files;
+    return files;
+}
+
+HFILE Register(LzFile file)
+{
+    std::map<HFILE, LzFile>& files = OpenFiles();
+    HFILE handle = kFirstHandle;
+    while (files.contains(handle))
+        ++handle;
+    files.emplace(handle, std::move(file));
+    return handle;
+}
+
+LzFile* Find(HFILE handle)
+{
+    const auto entry = OpenFiles().find(handle);
+    return entry == OpenFiles().end() ? nullptr : &entry->second;
+}
+
+}  // namespace
+
+HFILE LZOpenFile(const char* file_name, OFSTRUCT* reopen_buffer, UINT style)
+{
+    if (file_name == nullptr || (style != OF_READ && style != OF_CREATE))
+        return HFILE(LZERROR_BADVALUE);
+    OFSTRUCT ignored;
+    OFSTRUCT& report = reopen_buffer != nullptr ? *reopen_buffer : ignored;
+    report.nErrCode = 0;
+    report.szPathName = file_name;
+
+    LzFile file;
+    if (style == OF_READ)
+        file.source.reset(lzexpand::OpenSource(file_name, report.nErrCode));
+    else
+        file.destination = lzexpand::CreateDestination(file_name, report.nErrCode);
+    if (file.source == nullptr && file.destination == nullptr)
+        return HFILE_ERROR;
+    return Register(std::move(file));
+}
+
+LONG LZCopy(HFILE source, HFILE destination)
+{
+    LzFile* from = Find(source);
+    if (from == nullptr || from->source == nullptr)
+        return LZERROR_BADINHANDLE;
+    LzFile* to = Find(destination);
+    if (to == nullptr || to->destination == nullptr || to->destination->Committed())
+        return LZERROR_BADOUTHANDLE;
+
+    std::rewind(from->source.get());
+    lzexpand::FileSource reader(from->source.get());
+    const LONG written = lzexpand::CopyExpanding(reader, *to->destination);
+    if (written >= 0 && to->destination->Commit())
+        return written;
+    // The destination stays as it was; the handle takes no further copy.
+    to->destination.reset();
+    return written < 0 ? written : LZERROR_WRITE;
+}
+
+void LZClose(HFILE file)
+{
+    OpenFiles().erase(file);
+}
