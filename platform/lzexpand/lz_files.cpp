@@ -2,6 +2,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+
+#include "platform/rtl/dos_path.h"
+#include "platform/rtl/file.h"
 
 namespace lzexpand {
 
@@ -11,53 +15,54 @@ constexpr WORD kFileNotFound = 2;
 constexpr WORD kPathNotFound = 3;
 constexpr WORD kAccessDenied = 5;
 
-WORD DosErrorOf(int error, const std::filesystem::path& path)
+WORD DosErrorOf(int error, const std::filesystem::path& host_path)
 {
     if (error == ENOENT || error == ENOTDIR) {
         std::error_code ignored;
-        return std::filesystem::is_directory(path.parent_path(), ignored) ? kFileNotFound : kPathNotFound;
+        return std::filesystem::is_directory(host_path.parent_path(), ignored) ? kFileNotFound : kPathNotFound;
     }
     return kAccessDenied;
 }
 
-std::filesystem::path HostPathOf(const std::string& name)
+// The host file a DOS path names, when it may be opened as a file: not a folder, and on a
+// drive that exists.
+std::optional<std::filesystem::path> FileOf(const std::string& dos_path, WORD& dos_error)
 {
-    const std::filesystem::path path(name);
-    return path.has_parent_path() ? path : std::filesystem::path(".") / path;
-}
-
-// A directory is neither read nor replaced as a file.
-bool RefuseDirectory(const std::filesystem::path& path, WORD& dos_error)
-{
+    std::optional<std::filesystem::path> host_path = rtl::HostPath(dos_path);
     std::error_code ignored;
-    if (!std::filesystem::is_directory(path, ignored))
-        return false;
-    dos_error = kAccessDenied;
-    return true;
+    if (!host_path)
+        dos_error = kPathNotFound;
+    else if (std::filesystem::is_directory(*host_path, ignored))
+        dos_error = kAccessDenied;
+    else
+        return host_path;
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::FILE* OpenSource(const std::string& name, WORD& dos_error)
+std::FILE* OpenSource(const std::string& dos_path, WORD& dos_error)
 {
-    const std::filesystem::path path = HostPathOf(name);
-    if (RefuseDirectory(path, dos_error))
+    const std::optional<std::filesystem::path> host_path = FileOf(dos_path, dos_error);
+    if (!host_path)
         return nullptr;
-    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    std::FILE* stream = rtl::fopen(dos_path.c_str(), "rb");
     if (stream == nullptr)
-        dos_error = DosErrorOf(errno, path);
+        dos_error = DosErrorOf(errno, *host_path);
     return stream;
 }
 
-std::unique_ptr<ReplacingFile> CreateDestination(const std::string& name, WORD& dos_error)
+std::unique_ptr<rtl::AtomicFileWriter> CreateDestination(const std::string& dos_path, WORD& dos_error)
 {
-    const std::filesystem::path path = HostPathOf(name);
-    if (RefuseDirectory(path, dos_error))
+    const std::optional<std::filesystem::path> host_path = FileOf(dos_path, dos_error);
+    if (!host_path)
         return nullptr;
-    std::unique_ptr<ReplacingFile> file = ReplacingFile::Create(path);
-    if (file == nullptr)
-        dos_error = DosErrorOf(errno, path);
-    return file;
+    errno = 0;
+    auto writer = std::make_unique<rtl::AtomicFileWriter>(dos_path);
+    if (writer->stream() != nullptr)
+        return writer;
+    dos_error = DosErrorOf(errno, *host_path);
+    return nullptr;
 }
 
 }  // namespace lzexpand

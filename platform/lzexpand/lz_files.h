@@ -1,5 +1,5 @@
-// Where the expander meets the layer's file names: the one place that turns the name given to
-// LZOpenFile into a host file.
+// Where the expander meets the layer's DOS paths: opening a source and starting a destination,
+// with the DOS error code of a failure.
 #pragma once
 
 #include <cstdio>
@@ -7,14 +7,14 @@
 #include <string>
 
 #include "platform/base/wintypes.h"
-#include "platform/lzexpand/replacing_file.h"
+#include "platform/rtl/atomic_file.h"
 
 namespace lzexpand {
 
 // Opens an existing file for reading; null, with the DOS error code set, when it cannot.
-std::FILE* OpenSource(const std::string& name, WORD& dos_error);
+std::FILE* OpenSource(const std::string& dos_path, WORD& dos_error);
 
-// Starts writing a new file of that name; null, with the DOS error code set, when it cannot.
-std::unique_ptr<ReplacingFile> CreateDestination(const std::string& name, WORD& dos_error);
+// Starts writing a new version of a file; null, with the DOS error code set, when it cannot.
+std::unique_ptr<rtl::AtomicFileWriter> CreateDestination(const std::string& dos_path, WORD& dos_error);
 
 }  // namespace lzexpand

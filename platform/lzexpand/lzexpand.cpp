@@ -5,13 +5,12 @@
 #include <map>
 #include <memory>
 
-#include "platform/lzexpand/file_source.h"
+#include "platform/lzexpand/file_streams.h"
 #include "platform/lzexpand/lz_copy.h"
 #include "platform/lzexpand/lz_files.h"
+#include "platform/rtl/dos_path.h"
 
 namespace {
-
-using lzexpand::ReplacingFile;
 
 struct CloseStream {
     void operator()(std::FILE* stream) const { std::fclose(stream); }
@@ -20,7 +19,7 @@ struct CloseStream {
 // One open handle: a source being read or a destination being written, never both.
 struct LzFile {
     std::unique_ptr<std::FILE, CloseStream> source;
-    std::unique_ptr<ReplacingFile> destination;
+    std::unique_ptr<rtl::AtomicFileWriter> destination;
 };
 
 constexpr HFILE kFirstHandle = 1;
@@ -56,7 +55,7 @@ HFILE LZOpenFile(const char* file_name, OFSTRUCT* reopen_buffer, UINT style)
     OFSTRUCT ignored;
     OFSTRUCT& report = reopen_buffer != nullptr ? *reopen_buffer : ignored;
     report.nErrCode = 0;
-    report.szPathName = file_name;
+    report.szPathName = rtl::FullDosPath(file_name).value_or(file_name);
 
     LzFile file;
     if (style == OF_READ)
@@ -74,17 +73,19 @@ LONG LZCopy(HFILE source, HFILE destination)
     if (from == nullptr || from->source == nullptr)
         return LZERROR_BADINHANDLE;
     LzFile* to = Find(destination);
-    if (to == nullptr || to->destination == nullptr || to->destination->Committed())
+    if (to == nullptr || to->destination == nullptr)
         return LZERROR_BADOUTHANDLE;
 
     std::rewind(from->source.get());
     lzexpand::FileSource reader(from->source.get());
-    const LONG written = lzexpand::CopyExpanding(reader, *to->destination);
-    if (written >= 0 && to->destination->Commit())
-        return written;
-    // The destination stays as it was; the handle takes no further copy.
+    lzexpand::FileSink writer(to->destination->stream());
+    const LONG written = lzexpand::CopyExpanding(reader, writer);
+    const bool committed = written >= 0 && to->destination->Commit();
+    // Either way the destination is done: the new file is in place, or the old one stays.
     to->destination.reset();
-    return written < 0 ? written : LZERROR_WRITE;
+    if (written < 0)
+        return written;
+    return committed ? written : LZERROR_WRITE;
 }
 
 void LZClose(HFILE file)

@@ -2,9 +2,10 @@
 // expansion, and closing. A file in the compressed format "SZDD" is expanded; any other file
 // is copied unchanged.
 //
-// A file opened with OF_CREATE is written through a temporary file in its directory, which a
-// successful LZCopy renames over it; a copy that fails, or a close without a copy, leaves the
-// destination as it was (absent, or with its old contents).
+// File names are DOS paths (platform/rtl/dos_path.h). A file opened with OF_CREATE is written
+// through a temporary file in its folder, which a successful LZCopy puts in its place; a copy
+// that fails, or a close without a copy, leaves the destination as it was (absent, or with its
+// old content and permissions).
 #pragma once
 
 #include <string>

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/dos_path.h"
 #include "tests/support/test_paths.h"
 
 extern char** environ;
@@ -50,15 +51,16 @@ fs::path CompressWithPeer(const fs::path& plain)
     return plain.string() + "_";
 }
 
-// Opens, copies and closes as an installer does: the copy's result, or the open's failure.
+// Opens, copies and closes as an installer does, by DOS paths: the copy's result, or the open's
+// failure.
 LONG ExpandCopy(const fs::path& source, const fs::path& destination)
 {
     OFSTRUCT source_info;
     OFSTRUCT destination_info;
-    const HFILE from = LZOpenFile(source.c_str(), &source_info, OF_READ);
+    const HFILE from = LZOpenFile(rtl::DosPath(source).c_str(), &source_info, OF_READ);
     if (from < 0)
         return from;
-    const HFILE to = LZOpenFile(destination.c_str(), &destination_info, OF_CREATE);
+    const HFILE to = LZOpenFile(rtl::DosPath(destination).c_str(), &destination_info, OF_CREATE);
     if (to < 0) {
         LZClose(from);
         return to;
@@ -137,7 +139,7 @@ TEST_F(LzExpand, AnUncompressedFileIsCopiedUnchanged)
     const Bytes plain = Noise(100000);
     WriteFile(source, plain);
     const fs::path destination = dir_.path() / "bwcc.dll";
-    EXPECT_EQ(ExpandCopy(source, destination), LONG(plain.size()));
+    EXPECT_EQ(ExpandCopy(dir_.path() / "BWCC.DL$", destination), LONG(plain.size())) << "names resolve regardless of case";
     EXPECT_EQ(ReadFile(destination), plain);
 }
 
@@ -172,24 +174,24 @@ TEST_F(LzExpand, OpensThatFailReportTheReason)
 {
     OFSTRUCT info;
     const fs::path missing = dir_.path() / "missing.dl$";
-    EXPECT_EQ(LZOpenFile(missing.c_str(), &info, OF_READ), HFILE_ERROR);
+    const std::string missing_dos = rtl::DosPath(missing);
+    EXPECT_EQ(LZOpenFile(missing_dos.c_str(), &info, OF_READ), HFILE_ERROR);
     EXPECT_EQ(info.nErrCode, 2);
-    EXPECT_EQ(info.szPathName, missing.string());
+    EXPECT_EQ(info.szPathName, missing_dos);
 
-    const fs::path nowhere = dir_.path() / "no-such-directory" / "bwcc.dll";
+    const std::string nowhere = rtl::DosPath(dir_.path() / "no-such-directory" / "bwcc.dll");
     EXPECT_EQ(LZOpenFile(nowhere.c_str(), &info, OF_CREATE), HFILE_ERROR);
     EXPECT_EQ(info.nErrCode, 3);
-    EXPECT_EQ(LZOpenFile(dir_.path().c_str(), &info, OF_CREATE), HFILE_ERROR) << "a directory is no file";
-    EXPECT_EQ(LZOpenFile(missing.c_str(), &info, 0x0002), LZERROR_BADVALUE);
+    EXPECT_EQ(LZOpenFile(rtl::DosPath(dir_.path()).c_str(), &info, OF_CREATE), HFILE_ERROR) << "a directory is no file";
+    EXPECT_EQ(LZOpenFile("Q:\\BWCC.DLL", &info, OF_CREATE), HFILE_ERROR) << "a drive that does not exist";
+    EXPECT_EQ(LZOpenFile(missing_dos.c_str(), &info, 0x0002), LZERROR_BADVALUE);
 }
 
 TEST_F(LzExpand, HandlesAreUsedOnlyForWhatTheyWereOpenedFor)
 {
-    const fs::path source = dir_.path() / "source.txt";
-    WriteFile(source, Text("some text"));
-    const fs::path destination = dir_.path() / "destination.txt";
-    const HFILE from = LZOpenFile(source.c_str(), nullptr, OF_READ);
-    const HFILE to = LZOpenFile(destination.c_str(), nullptr, OF_CREATE);
+    WriteFile(dir_.path() / "source.txt", Text("some text"));
+    const HFILE from = LZOpenFile(rtl::DosPath(dir_.path() / "source.txt").c_str(), nullptr, OF_READ);
+    const HFILE to = LZOpenFile(rtl::DosPath(dir_.path() / "destination.txt").c_str(), nullptr, OF_CREATE);
     ASSERT_GE(from, 0);
     ASSERT_GE(to, 0);
     ASSERT_NE(from, to);
@@ -202,7 +204,7 @@ TEST_F(LzExpand, HandlesAreUsedOnlyForWhatTheyWereOpenedFor)
     EXPECT_EQ(LZCopy(from, to), LZERROR_BADINHANDLE) << "closed handles are gone";
 
     const fs::path untouched = dir_.path() / "untouched.txt";
-    LZClose(LZOpenFile(untouched.c_str(), nullptr, OF_CREATE));
+    LZClose(LZOpenFile(rtl::DosPath(untouched).c_str(), nullptr, OF_CREATE));
     EXPECT_FALSE(fs::exists(untouched)) << "a destination appears only through a successful copy";
 }
 
