@@ -3,6 +3,8 @@
 // The stream belongs to the caller: it is read here, never repositioned or closed.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 
@@ -18,6 +20,10 @@ public:
     std::int16_t getcode();
 
 protected:
+    // getbyte and getcode, inline for the decoder's loop.
+    std::int16_t nextByte() { return position < count ? block[position++] : getbyte(); }
+    std::int16_t nextCode();
+
     std::FILE* fp;
     std::uint8_t block[255] = {};
     std::int16_t count = 0;     // data bytes of the current sub-block
@@ -28,3 +34,32 @@ protected:
     std::int16_t code = 0;      // the code being assembled, then the last code read
     std::int16_t codeMask = 1;  // the next bit of code
 };
+
+// Takes the bits of the code a run at a time: what the current byte still holds, then from the
+// next bytes, bit 0 of each byte first.
+inline std::int16_t iCodeStream::nextCode()
+{
+    int value = 0;
+    int have = 0;
+    int next = byteMask == 0x80 ? 8 : std::countr_zero(byteMask) + 1;  // next unread bit of byte
+    while (have < width) {
+        if (next == 8) {
+            const std::int16_t fetched = nextByte();
+            if (fetched < 0) {
+                code = static_cast<std::int16_t>(value);
+                byteMask = 0x80;
+                return -1;
+            }
+            byte = static_cast<std::uint8_t>(fetched);
+            next = 0;
+        }
+        const int take = std::min(8 - next, width - have);
+        value |= ((byte >> next) & ((1 << take) - 1)) << have;
+        have += take;
+        next += take;
+    }
+    byteMask = static_cast<std::uint8_t>(1u << (next - 1));
+    code = static_cast<std::int16_t>(value);
+    codeMask = static_cast<std::int16_t>(1 << have);
+    return code;
+}

@@ -1,7 +1,6 @@
 #include "graphics/gif/ocode_stream.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 constexpr std::int16_t kStreamError = 4;
@@ -22,40 +21,20 @@ void oCodeStream::writeBlock()
 
 std::int16_t oCodeStream::putbyte(std::uint8_t value)
 {
-    block[count++] = value;
-    if (count == 255)
-        writeBlock();
+    appendByte(value);
     return std::ferror(fp) ? kStreamError : 0;
 }
 
-// Puts the bits of the code a run at a time into the free bits of the byte being assembled.
 std::int16_t oCodeStream::putcode(std::int16_t value)
 {
-    const auto bits = static_cast<unsigned>(static_cast<std::uint16_t>(value));
-    int next = std::countr_zero(byteMask);  // next free bit of byte
-    for (int done = 0; done < width;) {
-        const int take = std::min(8 - next, width - done);
-        byte = static_cast<std::uint8_t>(byte | (((bits >> done) & ((1u << take) - 1)) << next));
-        done += take;
-        next += take;
-        if (next == 8) {
-            const std::int16_t result = putbyte(byte);
-            byte = 0;
-            next = 0;
-            if (result != 0) {
-                byteMask = 1;
-                return kStreamError;
-            }
-        }
-    }
-    byteMask = static_cast<std::uint8_t>(1u << next);
-    return 0;
+    appendCode(value);
+    return std::ferror(fp) ? kStreamError : 0;
 }
 
 std::int16_t oCodeStream::flush()
 {
     if (byteMask != 1) {
-        putbyte(byte);
+        appendByte(byte);
         byte = 0;
         byteMask = 1;
     }

@@ -3,6 +3,8 @@
 // The zero count byte that ends the data is the caller's. The stream belongs to the caller.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 
@@ -18,6 +20,16 @@ public:
     std::int16_t flush();
 
 protected:
+    // putbyte and putcode without the test of the stream's error indicator, inline for the
+    // encoder's loop; the encoder tests the stream once per row.
+    void appendByte(std::uint8_t value)
+    {
+        block[count++] = value;
+        if (count == 255)
+            writeBlock();
+    }
+    void appendCode(std::int16_t value);
+
     std::FILE* fp;
     std::uint8_t block[255] = {};
     std::int16_t count = 0;    // pending bytes in block
@@ -28,3 +40,22 @@ protected:
 private:
     void writeBlock();
 };
+
+// Puts the bits of the code a run at a time into the free bits of the byte being assembled.
+inline void oCodeStream::appendCode(std::int16_t value)
+{
+    const auto bits = static_cast<unsigned>(static_cast<std::uint16_t>(value));
+    int next = std::countr_zero(byteMask);  // next free bit of byte
+    for (int done = 0; done < width;) {
+        const int take = std::min(8 - next, width - done);
+        byte = static_cast<std::uint8_t>(byte | (((bits >> done) & ((1u << take) - 1)) << next));
+        done += take;
+        next += take;
+        if (next == 8) {
+            appendByte(byte);
+            byte = 0;
+            next = 0;
+        }
+    }
+    byteMask = static_cast<std::uint8_t>(1u << next);
+}

@@ -1,0 +1,132 @@
+#include "graphics/gif/gif_encoder.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+constexpr std::int16_t kStreamError = 4;
+constexpr std::int16_t kNoTables = 8;
+constexpr std::int16_t kHashSize = 5101;  // a prime above 4096, so a probe sequence meets every slot
+
+// Open addressing on (prefix, character): the first probe is (character * 16) XOR prefix, then
+// steps of the distance to the table's end, wrapping.
+inline std::int16_t FindSlot(const std::int16_t* codes, const std::int16_t* prefixes, const std::int16_t* characters,
+                             int prefixCode, int character)
+{
+    int index = (character << 4) ^ prefixCode;  // below 4096
+    const int step = index == 0 ? 1 : kHashSize - index;
+    while (codes[index] >= 0 && (prefixes[index] != prefixCode || characters[index] != character)) {
+        index -= step;
+        if (index < 0)
+            index += kHashSize;
+    }
+    return static_cast<std::int16_t>(index);
+}
+}  // namespace
+
+GifEncoder::GifEncoder(std::FILE* fp_, std::int16_t minCodeSize)
+    : oCodeStream(fp_, static_cast<std::int16_t>(minCodeSize + 1))
+{
+    if (minCodeSize < 1 || minCodeSize > 8) {
+        statusCode = kNoTables;
+        return;
+    }
+    initialWidth = static_cast<std::int16_t>(minCodeSize + 1);
+    clearCode = clearCode2 = static_cast<std::int16_t>(1 << minCodeSize);
+    endCode = static_cast<std::int16_t>(clearCode + 1);
+    pixelMask = static_cast<std::uint8_t>(clearCode - 1);
+    codes = new (std::nothrow) std::int16_t[kHashSize]();
+    prefixes = new (std::nothrow) std::int16_t[kHashSize]();
+    characters = new (std::nothrow) std::int16_t[kHashSize]();
+    if (!codes || !prefixes || !characters) {
+        statusCode = kNoTables;
+        return;
+    }
+    clear();
+}
+
+GifEncoder::~GifEncoder()
+{
+    delete[] codes;
+    delete[] prefixes;
+    delete[] characters;
+}
+
+void GifEncoder::clear()
+{
+    if (!codes)
+        return;
+    currentWidth = width = initialWidth;
+    nextCode = static_cast<std::int16_t>(endCode + 1);
+    limit = static_cast<std::int16_t>(1 << currentWidth);
+    std::fill_n(codes, hashSize, std::int16_t{-1});
+}
+
+std::int16_t GifEncoder::findstr(std::int16_t prefixCode, std::int16_t character)
+{
+    if (!codes)
+        return 0;
+    return FindSlot(codes, prefixes, characters, prefixCode & 0x0FFF, character & 0xFF);
+}
+
+std::int16_t GifEncoder::init()
+{
+    started = 0;
+    if (codes) {
+        clear();
+        appendCode(clearCode);
+    }
+    return status();
+}
+
+std::int16_t GifEncoder::encode(unsigned char* pixels, std::int16_t n)
+{
+    if (status() != 0 || n <= 0)
+        return status();
+    std::int16_t i = 0;
+    if (!started) {
+        currentPrefix = static_cast<std::int16_t>(pixels[i++] & pixelMask);
+        started = 1;
+    }
+    for (; i < n; ++i) {
+        const std::int16_t character = currentChar = static_cast<std::int16_t>(pixels[i] & pixelMask);
+        const std::int16_t slot = FindSlot(codes, prefixes, characters, currentPrefix, character);
+        if (codes[slot] >= 0) {
+            currentPrefix = codes[slot];
+            continue;
+        }
+        codes[slot] = nextCode;
+        prefixes[slot] = currentPrefix;
+        characters[slot] = character;
+        appendCode(currentPrefix);
+        currentPrefix = character;
+        if (++nextCode > limit) {
+            if (currentWidth == maxWidth) {
+                appendCode(clearCode);  // the last entry is assigned: start a new table
+                clear();
+            } else {
+                width = ++currentWidth;
+                limit = currentWidth == maxWidth ? 4095 : static_cast<std::int16_t>(limit * 2);
+            }
+        }
+    }
+    return status();
+}
+
+std::int16_t GifEncoder::term()
+{
+    if (codes) {
+        if (started)
+            appendCode(currentPrefix);
+        appendCode(endCode);
+        flush();
+    }
+    return status();
+}
+
+std::int16_t GifEncoder::status()
+{
+    if (statusCode == 0 && std::ferror(fp))
+        statusCode = kStreamError;
+    return statusCode;
+}
