@@ -1,6 +1,8 @@
 #include "tests/support/test_paths.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -27,6 +29,14 @@ std::filesystem::path MakeTempDirectory(const std::string& stem)
     if (mkdtemp(buffer.data()) == nullptr)
         throw std::runtime_error("cannot create a temporary directory for " + stem);
     return buffer.data();
+}
+
+std::string FileContent(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 TempDir::TempDir(const std::string& stem) : path_(MakeTempDirectory(stem)) {}

@@ -13,6 +13,9 @@ std::filesystem::path BinDir();
 // A new empty directory under the system's temporary folder; the caller removes it.
 std::filesystem::path MakeTempDirectory(const std::string& stem);
 
+// A file's whole content, empty when it cannot be read.
+std::string FileContent(const std::filesystem::path& path);
+
 // A temporary directory removed when the object goes out of scope.
 class TempDir {
 public:

@@ -6,23 +6,15 @@
 
 #include <cerrno>
 #include <fstream>
-#include <sstream>
 
 #include "platform/rtl/atomic_file.h"
 #include "platform/rtl/prefix.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Content(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 bool OnlyEntryIs(const fs::path& folder, const std::string& name)
 {
@@ -57,7 +49,7 @@ TEST_F(FileTest, OpensRealStreamsOnResolvedNames)
     ASSERT_NE(out, nullptr);
     std::fputs("new", out);
     std::fclose(out);
-    EXPECT_EQ(Content(folder / "New.Bmp"), "new");
+    EXPECT_EQ(tolvarin::test::FileContent(folder / "New.Bmp"), "new");
 
     EXPECT_EQ(rtl::fopen("C:\\WORK\\MISSING.TXT", "rb"), nullptr);
     EXPECT_EQ(rtl::fopen("Q:\\OLD.TXT", "rb"), nullptr);
@@ -68,12 +60,12 @@ TEST_F(FileTest, RemovesAndRenamesAsDosDoes)
     std::ofstream(folder / "Other.txt") << "other";
     EXPECT_EQ(rtl::rename("C:\\WORK\\OLD.TXT", "C:\\WORK\\OTHER.TXT"), -1);  // target exists
     EXPECT_EQ(errno, EEXIST);
-    EXPECT_EQ(Content(folder / "Other.txt"), "other");
+    EXPECT_EQ(tolvarin::test::FileContent(folder / "Other.txt"), "other");
 
     ASSERT_EQ(rtl::rename("C:\\WORK\\OLD.TXT", "C:\\WORK\\OLD.TXT"), 0);  // to itself
     ASSERT_EQ(rtl::rename("C:\\WORK\\OLD.TXT", "C:\\WORK\\old.txt"), 0);        // a new case
     ASSERT_EQ(rtl::rename("C:\\work\\old.txt", "C:\\Renamed.TXT"), 0);
-    EXPECT_EQ(Content(rtl::DriveCDirectory() / "Renamed.TXT"), "old content");
+    EXPECT_EQ(tolvarin::test::FileContent(rtl::DriveCDirectory() / "Renamed.TXT"), "old content");
 
     EXPECT_EQ(rtl::remove("C:\\WORK"), -1);  // a folder is not a file
     ASSERT_EQ(rtl::remove("C:\\WORK\\OTHER.TXT"), 0);
@@ -89,10 +81,10 @@ TEST_F(FileTest, AtomicWriterReplacesWholeAndKeepsPermissions)
         rtl::AtomicFileWriter writer("C:\\WORK\\OLD.TXT");
         ASSERT_NE(writer.stream(), nullptr);
         std::fputs("replaced", writer.stream());
-        EXPECT_EQ(Content(folder / "Old.Txt"), "old content");  // untouched until committed
+        EXPECT_EQ(tolvarin::test::FileContent(folder / "Old.Txt"), "old content");  // untouched until committed
         ASSERT_TRUE(writer.Commit());
     }
-    EXPECT_EQ(Content(folder / "Old.Txt"), "replaced");
+    EXPECT_EQ(tolvarin::test::FileContent(folder / "Old.Txt"), "replaced");
     EXPECT_EQ(fs::status(folder / "Old.Txt").permissions(), fs::perms(0640));
     EXPECT_TRUE(OnlyEntryIs(folder, "Old.Txt"));
 }
@@ -103,7 +95,7 @@ TEST_F(FileTest, AtomicWriterThatFailsLeavesTheOldFile)
         rtl::AtomicFileWriter abandoned("C:\\WORK\\OLD.TXT");
         std::fputs("never committed", abandoned.stream());
     }
-    EXPECT_EQ(Content(folder / "Old.Txt"), "old content");
+    EXPECT_EQ(tolvarin::test::FileContent(folder / "Old.Txt"), "old content");
 
     // The child answers whether the commit was refused; a crash would answer false.
     const bool refused = tolvarin::test::RunWithFileSizeLimit(4096, [] {
@@ -113,7 +105,7 @@ TEST_F(FileTest, AtomicWriterThatFailsLeavesTheOldFile)
         return !writer.Commit();
     });
     EXPECT_TRUE(refused);
-    EXPECT_EQ(Content(folder / "Old.Txt"), "old content");
+    EXPECT_EQ(tolvarin::test::FileContent(folder / "Old.Txt"), "old content");
     EXPECT_TRUE(OnlyEntryIs(folder, "Old.Txt"));
 
     EXPECT_EQ(rtl::AtomicFileWriter("C:\\NO\\SUCH\\FOLDER.TXT").stream(), nullptr);
