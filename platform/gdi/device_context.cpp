@@ -112,10 +112,13 @@ HGDIOBJ GetStockObject(int index)
 BOOL DeleteObject(HGDIOBJ handle)
 {
     GdiObject* object = State().objects.Find(handle.value);
-    if (object == nullptr || object->selections > 0)
+    if (object == nullptr)
         return FALSE;
-    if (!object->stock)
-        State().objects.Remove(handle.value);
+    if (object->stock)
+        return TRUE;
+    if (object->selections > 0)
+        return FALSE;
+    State().objects.Remove(handle.value);
     return TRUE;
 }
 

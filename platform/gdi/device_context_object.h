@@ -27,6 +27,7 @@ struct DeviceContext {
     // Set by RealizePalette: for each logical index of the selected palette, the system palette
     // slot it was given; empty while the selected palette is not realised.
     std::vector<BYTE> realised_slots;
+    bool palette_background = false;
 
     COLORREF text_colour = 0x000000;
     COLORREF bk_colour = 0xFFFFFF;

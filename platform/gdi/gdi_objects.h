@@ -59,6 +59,7 @@ struct FontObject : GdiObject {
     bool italic = false;
     bool underline = false;
     std::string face;
+    mutable int pixel_size = 0;  // the face's pixel size found for the height, once measured
 };
 
 }  // namespace platform::gdi

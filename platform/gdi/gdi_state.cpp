@@ -18,7 +18,7 @@ HGDIOBJ StockBrush(GdiState& state, UINT style, Rgb colour)
 {
     auto brush = std::make_unique<BrushObject>();
     brush->style = style;
-    brush->colour = RGB(BYTE(RedOf(colour)), BYTE(GreenOf(colour)), BYTE(BlueOf(colour)));
+    brush->colour = ColorRefOf(colour);
     return AddStock(state, std::move(brush));
 }
 

@@ -21,6 +21,7 @@ constexpr int BlueOf(Rgb c) { return int(c & 0xFF); }
 constexpr Rgb RgbOf(COLORREF c) { return MakeRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 constexpr Rgb RgbOf(const PALETTEENTRY& e) { return MakeRgb(e.peRed, e.peGreen, e.peBlue); }
 constexpr Rgb RgbOf(const RGBQUAD& q) { return MakeRgb(q.rgbRed, q.rgbGreen, q.rgbBlue); }
+constexpr COLORREF ColorRefOf(Rgb c) { return RGB(BYTE(RedOf(c)), BYTE(GreenOf(c)), BYTE(BlueOf(c))); }
 constexpr PALETTEENTRY EntryOf(Rgb c, BYTE flags = 0) { return {BYTE(RedOf(c)), BYTE(GreenOf(c)), BYTE(BlueOf(c)), flags}; }
 constexpr RGBQUAD QuadOf(Rgb c) { return {BYTE(BlueOf(c)), BYTE(GreenOf(c)), BYTE(RedOf(c)), 0}; }
 

@@ -1,0 +1,188 @@
+#include "platform/gdi/dib.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gdi/device_colours.h"
+#include "platform/gdi/gdi_state.h"
+#include "platform/gdi/gdi_types.h"
+#include "platform/gdi/row_packing.h"
+
+using namespace platform::gdi;
+
+namespace {
+
+bool SupportedDepth(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24; }
+
+std::size_t Stride(int width, int bits) { return std::size_t((std::int64_t(width) * bits + 31) / 32 * 4); }
+
+// The header of a call, checked: uncompressed, one plane, a depth the rows can have.
+const BITMAPINFOHEADER* CheckedHeader(const BITMAPINFO* info)
+{
+    if (info == nullptr)
+        return nullptr;
+    const BITMAPINFOHEADER& header = info->bmiHeader;
+    const bool sound = header.biSize >= sizeof(BITMAPINFOHEADER) && header.biCompression == BI_RGB &&
+                       header.biWidth > 0 && header.biHeight > 0 && header.biWidth <= 32767 && header.biHeight <= 32767;
+    return sound ? &header : nullptr;
+}
+
+BYTE* ColourTableOf(BITMAPINFO* info) { return reinterpret_cast<BYTE*>(info) + info->bmiHeader.biSize; }
+const BYTE* ColourTableOf(const BITMAPINFO* info) { return reinterpret_cast<const BYTE*>(info) + info->bmiHeader.biSize; }
+
+ColourTable ReadColourTable(const BITMAPINFO* info)
+{
+    const int bits = info->bmiHeader.biBitCount;
+    const DWORD full = DWORD(1) << bits;
+    const DWORD used = info->bmiHeader.biClrUsed;
+    ColourTable colours(used >= 1 && used <= full ? used : full);
+    const BYTE* table = ColourTableOf(info);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        RGBQUAD quad;
+        std::memcpy(&quad, table + i * sizeof quad, sizeof quad);
+        colours[i] = RgbOf(quad);
+    }
+    return colours;
+}
+
+// The colour table rows of this depth get from the context: its palette's colours when the
+// depth is the bitmap's (or 8), else the fixed colours of that depth.
+ColourTable TableForRows(const DeviceContext& dc, int bits, int bitmap_bits)
+{
+    ColourTable table = bits == bitmap_bits || bits == 8 ? IndexColours(dc, bits) : FixedColours(bits);
+    table.resize(std::size_t(1) << bits, 0);
+    return table;
+}
+
+Rgb ReadTriple(const BYTE* p) { return MakeRgb(p[2], p[1], p[0]); }
+
+bool IsIdentity(const std::vector<BYTE>& lookup)
+{
+    for (std::size_t i = 0; i < lookup.size(); ++i)
+        if (lookup[i] != i)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int SetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
+              UINT usage)
+{
+    const DeviceContext* dc = FindDC(handle);
+    BitmapObject* bitmap = Find<BitmapObject>(bitmap_handle);
+    const BITMAPINFOHEADER* header = CheckedHeader(info);
+    if (dc == nullptr || bitmap == nullptr || header == nullptr || bits == nullptr || usage != DIB_RGB_COLORS ||
+        !SupportedDepth(header->biBitCount))
+        return 0;
+    const int depth = header->biBitCount;
+    const int dib_height = int(header->biHeight);
+    const int end = std::min(int(start) + int(lines), dib_height);
+    if (int(start) >= end)
+        return 0;
+
+    const ColourTable target = IndexColours(*dc, bitmap->bits_pixel);
+    std::vector<BYTE> lookup(256, BYTE(NearestIndex(target, 0)));
+    if (depth <= 8) {
+        const std::vector<BYTE> matched = MatchTable(ReadColourTable(info), target);
+        std::copy(matched.begin(), matched.end(), lookup.begin());
+    }
+    const bool copy_indices = depth == 8 && IsIdentity(lookup);
+    std::unordered_map<Rgb, BYTE> nearest;
+
+    const std::size_t stride = Stride(int(header->biWidth), depth);
+    const int width = std::min(int(header->biWidth), bitmap->width);
+    std::vector<BYTE> unpacked(std::size_t(header->biWidth));
+    const auto* rows = static_cast<const BYTE*>(bits);
+    for (int s = int(start); s < end; ++s) {
+        const int y = dib_height - 1 - s;
+        if (y < 0 || y >= bitmap->height)
+            continue;
+        const BYTE* row = rows + std::size_t(s - int(start)) * stride;
+        BYTE* out = bitmap->Row(y);
+        if (copy_indices) {
+            std::memcpy(out, row, std::size_t(width));
+        } else if (depth == 24) {
+            for (int x = 0; x < width; ++x) {
+                const Rgb colour = ReadTriple(row + 3 * x);
+                const auto [it, fresh] = nearest.try_emplace(colour, 0);
+                if (fresh)
+                    it->second = BYTE(NearestIndex(target, colour));
+                out[x] = it->second;
+            }
+        } else {
+            UnpackRow(row, depth, width, unpacked.data());
+            for (int x = 0; x < width; ++x)
+                out[x] = lookup[unpacked[std::size_t(x)]];
+        }
+    }
+    return end - int(start);
+}
+
+int GetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage)
+{
+    const DeviceContext* dc = FindDC(handle);
+    const BitmapObject* bitmap = Find<BitmapObject>(bitmap_handle);
+    if (dc == nullptr || bitmap == nullptr || info == nullptr || usage != DIB_RGB_COLORS ||
+        info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER))
+        return 0;
+    BITMAPINFOHEADER& header = info->bmiHeader;
+    if (header.biBitCount == 0)
+        header.biBitCount = WORD(bitmap->bits_pixel);
+    const int depth = header.biBitCount;
+    if (!SupportedDepth(depth))
+        return 0;
+    header.biWidth = bitmap->width;
+    header.biHeight = bitmap->height;
+    header.biPlanes = 1;
+    header.biCompression = BI_RGB;
+    const std::size_t stride = Stride(bitmap->width, depth);
+    header.biSizeImage = DWORD(stride * std::size_t(bitmap->height));
+
+    const ColourTable held = IndexColours(*dc, bitmap->bits_pixel);
+    ColourTable table;
+    if (depth <= 8) {
+        table = TableForRows(*dc, depth, bitmap->bits_pixel);
+        BYTE* out = ColourTableOf(info);
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const RGBQUAD quad = QuadOf(table[i]);
+            std::memcpy(out + i * sizeof quad, &quad, sizeof quad);
+        }
+    }
+    if (bits == nullptr)
+        return bitmap->height;
+
+    const int end = std::min(int(start) + int(lines), bitmap->height);
+    if (int(start) >= end)
+        return 0;
+    std::vector<BYTE> lookup(256, 0);
+    const bool same_depth = depth == bitmap->bits_pixel;
+    if (depth <= 8 && !same_depth) {
+        lookup = MatchTable(held, table);
+        lookup.resize(256, 0);
+    }
+    std::vector<BYTE> converted(std::size_t(bitmap->width));
+    auto* rows = static_cast<BYTE*>(bits);
+    for (int s = int(start); s < end; ++s) {
+        BYTE* row = rows + std::size_t(s - int(start)) * stride;
+        const BYTE* in = bitmap->Row(bitmap->height - 1 - s);
+        std::memset(row, 0, stride);
+        if (depth == 24) {
+            for (int x = 0; x < bitmap->width; ++x) {
+                const Rgb colour = in[x] < held.size() ? held[in[x]] : 0;
+                row[3 * x] = BYTE(BlueOf(colour));
+                row[3 * x + 1] = BYTE(GreenOf(colour));
+                row[3 * x + 2] = BYTE(RedOf(colour));
+            }
+        } else if (same_depth) {
+            PackRow(in, depth, bitmap->width, row);
+        } else {
+            for (int x = 0; x < bitmap->width; ++x)
+                converted[std::size_t(x)] = lookup[in[x]];
+            PackRow(converted.data(), depth, bitmap->width, row);
+        }
+    }
+    return end - int(start);
+}

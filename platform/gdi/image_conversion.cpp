@@ -1,0 +1,66 @@
+#include "platform/gdi/image_conversion.h"
+
+#include <unordered_map>
+
+#include "platform/gdi/bitmaps.h"
+#include "platform/gdi/device_colours.h"
+#include "platform/gdi/gdi_state.h"
+
+namespace platform::gdi {
+
+namespace {
+
+// The colours of a bitmap's indices through the palette (null: the system palette).
+ColourTable ColoursThrough(const BitmapObject& bitmap, HPALETTE palette)
+{
+    DeviceContext view;
+    if (palette)
+        view.palette = palette;
+    ColourTable colours = IndexColours(view, bitmap.bits_pixel);
+    colours.resize(256, 0);
+    return colours;
+}
+
+}  // namespace
+
+RgbSurface BitmapToRgb(HBITMAP bitmap, HPALETTE palette)
+{
+    const BitmapObject* object = Find<BitmapObject>(bitmap);
+    if (object == nullptr)
+        return RgbSurface(0, 0);
+    const ColourTable colours = ColoursThrough(*object, palette);
+    RgbSurface image(object->width, object->height);
+    for (int y = 0; y < object->height; ++y) {
+        const BYTE* in = object->Row(y);
+        std::uint32_t* out = image.Row(y);
+        for (int x = 0; x < object->width; ++x)
+            out[x] = colours[in[x]];
+    }
+    return image;
+}
+
+HBITMAP RgbToBitmap(const RgbSurface& image, HPALETTE palette)
+{
+    const HBITMAP bitmap = CreateBitmap(image.Width(), image.Height(), 1, UINT(State().display_bits), nullptr);
+    BitmapObject* object = Find<BitmapObject>(bitmap);
+    if (object == nullptr)
+        return nullptr;
+    const ColourTable colours = ColoursThrough(*object, palette);
+    const std::size_t used = std::size_t(1) << object->bits_pixel;
+    const ColourTable choices(colours.begin(), colours.begin() + std::ptrdiff_t(used));
+    std::unordered_map<Rgb, BYTE> nearest;
+    for (int y = 0; y < image.Height(); ++y) {
+        const std::uint32_t* in = image.Row(y);
+        BYTE* out = object->Row(y);
+        for (int x = 0; x < image.Width(); ++x) {
+            const Rgb colour = in[x] & 0xFFFFFF;
+            const auto [it, fresh] = nearest.try_emplace(colour, 0);
+            if (fresh)
+                it->second = BYTE(NearestIndex(choices, colour));
+            out[x] = it->second;
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace platform::gdi

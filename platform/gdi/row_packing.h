@@ -1,0 +1,12 @@
+// Rows of 1, 4 or 8 bits per pixel, most significant bits first, to and from one byte per pixel.
+#pragma once
+
+#include "platform/base/wintypes.h"
+
+namespace platform::gdi {
+
+void UnpackRow(const BYTE* packed, int bits_pixel, int width, BYTE* indices);
+// Writes (width x bits + 7) / 8 bytes; the unused low bits of the last byte are 0.
+void PackRow(const BYTE* indices, int bits_pixel, int width, BYTE* packed);
+
+}  // namespace platform::gdi
