@@ -1,0 +1,43 @@
+#include "platform/user/automation.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+#include "platform/user/menu.h"
+#include "platform/user/menu_object.h"
+#include "platform/user/window_object.h"
+
+namespace platform::user::automation {
+
+void ClickClose(HWND window)
+{
+    if (Window* w = FindWindowObject(window); w != nullptr && !w->outer.isNull())
+        w->outer->close();
+}
+
+bool ChooseMenuItem(HWND window, int popup_position, UINT command)
+{
+    Menu* popup = FindMenu(GetSubMenu(GetMenu(window), popup_position));
+    if (popup == nullptr || popup->qt_menu.isNull() || !popup->qt_menu->menuAction()->isEnabled())
+        return false;
+    QMenu& menu = *popup->qt_menu;
+    emit menu.aboutToShow();
+    const QList<QAction*> actions = menu.actions();
+    for (size_t i = 0; i < popup->items.size() && i < size_t(actions.size()); ++i) {
+        if (popup->items[i].id != command || (popup->items[i].flags & MF_POPUP))
+            continue;
+        QAction* action = actions[qsizetype(i)];
+        if (!action->isEnabled())
+            break;
+        action->trigger();
+        emit menu.aboutToHide();
+        return true;
+    }
+    emit menu.aboutToHide();
+    return false;
+}
+
+void ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+}  // namespace platform::user::automation

@@ -1,0 +1,21 @@
+// The layer's seam for tests: what a user does to windows, menus and message boxes, done
+// through the same Qt paths a real click takes, and pictures of windows. The programs' own code
+// never uses it.
+#pragma once
+
+#include <string>
+
+#include "platform/base/wintypes.h"
+
+namespace platform::user::automation {
+
+// Clicks the close button of a top-level window or MDI child.
+void ClickClose(HWND window);
+// Opens the popup at the position of the window's menu bar (WM_INITMENUPOPUP reaches the
+// window) and chooses the item with the command id in it, as a user would; false when the item
+// is not there or is grayed.
+bool ChooseMenuItem(HWND window, int popup_position, UINT command);
+// Runs Qt's pending events once, as a pump does when the queue is empty.
+void ProcessPendingEvents();
+
+}  // namespace platform::user::automation

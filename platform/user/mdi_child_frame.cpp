@@ -1,0 +1,58 @@
+#include "platform/user/mdi_child_frame.h"
+
+#include <QCloseEvent>
+#include <QProxyStyle>
+
+#include "platform/user/top_level_frame.h"
+#include "platform/user/window_geometry.h"
+
+namespace platform::user {
+
+namespace {
+// The measures of the platform's MDI child frame, over whatever style the application has.
+class MdiFrameStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_MdiSubWindowFrameWidth)
+            return MdiChildFrame::kBorder;
+        if (metric == PM_TitleBarHeight)
+            return MdiChildFrame::kCaption;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* FrameStyle()
+{
+    static MdiFrameStyle* style = new MdiFrameStyle;
+    return style;
+}
+}  // namespace
+
+MdiChildFrame::MdiChildFrame(HWND child, QWidget* content) : child_(child)
+{
+    setStyle(FrameStyle());
+    setWidget(content);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void MdiChildFrame::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    PostUserClose(child_);
+}
+
+void MdiChildFrame::moveEvent(QMoveEvent* event)
+{
+    QMdiSubWindow::moveEvent(event);
+    OuterMovedByQt(child_);
+}
+
+void MdiChildFrame::changeEvent(QEvent* event)
+{
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        WindowStateChangedByQt(child_);
+}
+
+}  // namespace platform::user

@@ -1,0 +1,29 @@
+// Private: the Qt subwindow that frames an MDI child inside the client's area. Its frame has
+// the platform's measures (4-pixel borders, 23-pixel caption); a click on its close button
+// becomes a posted WM_SYSCOMMAND / SC_CLOSE, a click that activates it a posted WM_MDIACTIVATE
+// to the client.
+#pragma once
+
+#include <QMdiSubWindow>
+
+#include "platform/base/wintypes.h"
+
+namespace platform::user {
+
+class MdiChildFrame : public QMdiSubWindow {
+public:
+    MdiChildFrame(HWND child, QWidget* content);
+
+    static constexpr int kBorder = 4;
+    static constexpr int kCaption = 23;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    HWND child_;
+};
+
+}  // namespace platform::user

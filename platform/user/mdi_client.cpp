@@ -1,0 +1,272 @@
+#include "platform/user/mdi_client.h"
+
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/user/mdi.h"
+#include "platform/user/mdi_child_frame.h"
+#include "platform/user/menu.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/window_class.h"
+#include "platform/user/window_geometry.h"
+#include "platform/user/window_object.h"
+#include "platform/user/window_parts.h"
+
+namespace platform::user {
+
+namespace {
+std::map<WORD, MdiClientState> clients;
+
+// Tells a child of its activation or deactivation (the platform's parameters: activated flag,
+// then the activated and the deactivated child).
+void TellActivation(HWND child, bool activated, HWND now_active, HWND was_active)
+{
+    if (IsWindow(child))
+        SendMessage(child, WM_MDIACTIVATE, activated ? 1 : 0, MAKELPARAM(now_active.value, was_active.value));
+}
+
+QMdiSubWindow* SubwindowOf(HWND child)
+{
+    const Window* w = FindWindowObject(child);
+    return w != nullptr ? qobject_cast<QMdiSubWindow*>(w->outer.data()) : nullptr;
+}
+
+// The child after (or before) the given one in Z-order, wrapping around.
+HWND Neighbour(const MdiClientState& state, HWND child, bool previous)
+{
+    const Window* client = FindWindowObject(state.client);
+    if (client == nullptr || client->children.empty())
+        return nullptr;
+    const std::vector<HWND>& order = client->children;
+    auto at = std::find(order.begin(), order.end(), child);
+    if (at == order.end())
+        return order.front();
+    if (previous)
+        return at == order.begin() ? order.back() : *(at - 1);
+    return at + 1 == order.end() ? order.front() : *(at + 1);
+}
+
+LRESULT CreateChild(MdiClientState& state, const MDICREATESTRUCT& create)
+{
+    const bool maximise = (create.style & WS_MAXIMIZE) || (state.active && IsZoomed(state.active));
+    const DWORD style = (create.style & ~(WS_VISIBLE | WS_MAXIMIZE | WS_POPUP)) | WS_CHILD | WS_CLIPSIBLINGS |
+                        WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    const UINT id = state.first_child_id + UINT(state.children.size());
+    const HWND child = CreateWindow(create.szClass, create.szTitle, style, create.x, create.y, create.cx, create.cy,
+                                    state.client, HMENU(WORD(id)), create.hOwner,
+                                    const_cast<MDICREATESTRUCT*>(&create));
+    if (!child)
+        return 0;
+    state.children.push_back(child);
+    ShowWindow(child, maximise ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    ActivateMdiChild(state, child);
+    RefreshWindowList(state);
+    return child.value;
+}
+
+void ArrangeIcons(MdiClientState& state)
+{
+    const Window* client = FindWindowObject(state.client);
+    if (client == nullptr)
+        return;
+    const QSize area = ClientSize(*client);
+    int x = 0;
+    for (HWND child : state.children) {
+        if (!IsIconic(child))
+            continue;
+        QMdiSubWindow* sub = SubwindowOf(child);
+        if (sub == nullptr)
+            continue;
+        const QSize icon = sub->size();
+        sub->move(x, area.height() - icon.height());
+        x += icon.width();
+    }
+}
+
+// Runs one of Qt's arrangements and tells the children how they were placed.
+template <typename Arrangement>
+void Arrange(MdiClientState& state, Arrangement arrange)
+{
+    if (state.area.isNull())
+        return;
+    {
+        LayerGeometryChange change;
+        arrange(*state.area);
+    }
+    for (HWND child : std::vector<HWND>(state.children))
+        if (Window* w = FindWindowObject(child)) {
+            w->style &= ~(WS_MAXIMIZE | WS_MINIMIZE);
+            if (w->outer->isMinimized())
+                w->style |= WS_MINIMIZE;
+            LayOut(*w);
+            SyncGeometry(*w, true);
+        }
+}
+
+LRESULT ClientProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_CREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCT*>(lparam);
+        const auto* params = static_cast<const CLIENTCREATESTRUCT*>(create->lpCreateParams);
+        MdiClientState& state = clients[window.value];
+        state.client = window;
+        if (params != nullptr) {
+            state.window_menu = params->hWindowMenu;
+            state.first_child_id = params->idFirstChild;
+        }
+        state.area = qobject_cast<QMdiArea*>(FindWindowObject(window)->client.data());
+        return 0;
+    }
+    MdiClientState* state = FindMdiClient(window);
+    if (state == nullptr)
+        return DefWindowProc(window, message, wparam, lparam);
+    const HWND child{WORD(wparam)};
+    switch (message) {
+    case WM_MDICREATE: return CreateChild(*state, *reinterpret_cast<const MDICREATESTRUCT*>(lparam));
+    case WM_MDIDESTROY: DestroyWindow(child); return 0;
+    case WM_MDIACTIVATE: ActivateMdiChild(*state, child); return 0;
+    case WM_MDIGETACTIVE: return LRESULT(MAKELONG(state->active.value, IsZoomed(state->active) ? 1 : 0));
+    case WM_MDINEXT:
+        ActivateMdiChild(*state, Neighbour(*state, child ? child : state->active, lparam != 0));
+        return 0;
+    case WM_MDIMAXIMIZE: ShowWindow(child, SW_SHOWMAXIMIZED); return 0;
+    case WM_MDIRESTORE: ShowWindow(child, SW_RESTORE); return 0;
+    case WM_MDICASCADE: Arrange(*state, [](QMdiArea& area) { area.cascadeSubWindows(); }); return 1;
+    case WM_MDITILE: Arrange(*state, [](QMdiArea& area) { area.tileSubWindows(); }); return 1;
+    case WM_MDIICONARRANGE: ArrangeIcons(*state); return 0;
+    case WM_MDISETMENU: {
+        const HWND frame = GetParent(window);
+        const HMENU previous = GetMenu(frame);
+        if (const HMENU bar(LOWORD(DWORD(lparam))); bar)
+            SetMenu(frame, bar);
+        if (const HMENU list(HIWORD(DWORD(lparam))); list) {
+            state->window_menu = list;
+            state->listed = 0;
+        }
+        RefreshWindowList(*state);
+        return previous.value;
+    }
+    default: return DefWindowProc(window, message, wparam, lparam);
+    }
+}
+
+QWidget* MakeArea(HWND client, QWidget* parent)
+{
+    auto* area = new QMdiArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A user's activation reaches the program as a posted WM_MDIACTIVATE to the client.
+    QObject::connect(area, &QMdiArea::subWindowActivated, [client](QMdiSubWindow* sub) {
+        const MdiClientState* state = FindMdiClient(client);
+        if (state == nullptr || sub == nullptr || sub->widget() == nullptr)
+            return;
+        for (HWND child : state->children)
+            if (SubwindowOf(child) == sub && child != state->active)
+                PostMessage(client, WM_MDIACTIVATE, child.value, 0);
+    });
+    return area;
+}
+}  // namespace
+
+MdiClientState* FindMdiClient(HWND client)
+{
+    auto it = clients.find(client.value);
+    return it != clients.end() ? &it->second : nullptr;
+}
+
+void RegisterMdiClientClass()
+{
+    if (FindWindowClass(MDICLIENT_CLASS) != nullptr)
+        return;
+    WNDCLASS record;
+    record.lpfnWndProc = ClientProcedure;
+    record.lpszClassName = MDICLIENT_CLASS;
+    RegisterLayerClass(record, MakeArea);
+}
+
+bool IsMdiClient(HWND window) { return FindMdiClient(window) != nullptr; }
+
+QWidget* MakeMdiChildFrame(HWND client, HWND child, QWidget* content)
+{
+    MdiClientState* state = FindMdiClient(client);
+    if (state == nullptr || state->area.isNull())
+        return nullptr;
+    auto* frame = new MdiChildFrame(child, content);
+    LayerGeometryChange change;
+    state->area->addSubWindow(frame);
+    return frame;
+}
+
+void ActivateMdiChild(MdiClientState& state, HWND child)
+{
+    Window* w = FindWindowObject(child);
+    if (w == nullptr || w->parent != state.client || child == state.active)
+        return;
+    const HWND previous = state.active;
+    const bool keep_maximised = previous && IsZoomed(previous);
+    state.active = child;
+    TellActivation(previous, false, child, previous);
+    SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (QMdiSubWindow* sub = SubwindowOf(child); sub != nullptr && !state.area.isNull()) {
+        LayerGeometryChange change;
+        state.area->setActiveSubWindow(sub);
+    }
+    if (keep_maximised && !IsZoomed(child))
+        ShowWindow(child, SW_SHOWMAXIMIZED);
+    TellActivation(child, true, child, previous);
+    RefreshWindowList(state);
+}
+
+void RefreshWindowList(MdiClientState& state)
+{
+    const HMENU menu = state.window_menu;
+    if (!IsMenu(menu))
+        return;
+    for (; state.listed > 0; --state.listed)
+        DeleteMenu(menu, UINT(GetMenuItemCount(menu) - 1), MF_BYPOSITION);
+    if (state.children.empty())
+        return;
+    AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    state.listed = 1;
+    for (size_t i = 0; i < state.children.size(); ++i) {
+        const HWND child = state.children[i];
+        char title[256] = {};
+        GetWindowText(child, title, sizeof title);
+        const UINT id = state.first_child_id + UINT(i);
+        SetWindowLong(child, GWW_ID, id);
+        const std::string text = "&" + std::to_string(i + 1) + " " + title;
+        AppendMenu(menu, MF_STRING | (child == state.active ? MF_CHECKED : MF_UNCHECKED), id, text.c_str());
+        ++state.listed;
+    }
+}
+
+void MdiWindowGoing(HWND window)
+{
+    if (clients.erase(window.value) != 0)
+        return;
+    const Window* w = FindWindowObject(window);
+    MdiClientState* state = w != nullptr ? FindMdiClient(w->parent) : nullptr;
+    if (state == nullptr)
+        return;
+    std::erase(state->children, window);
+    if (state->active == window) {
+        state->active = nullptr;
+        const HWND next = Neighbour(*state, window, false);
+        if (next && next != window)
+            ActivateMdiChild(*state, next);
+    }
+    RefreshWindowList(*state);
+}
+
+void MdiChildRenamed(HWND child)
+{
+    const Window* w = FindWindowObject(child);
+    if (MdiClientState* state = w != nullptr ? FindMdiClient(w->parent) : nullptr)
+        RefreshWindowList(*state);
+}
+
+}  // namespace platform::user

@@ -1,0 +1,44 @@
+// Private: the layer's menus and how they show in Qt.
+#pragma once
+
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/wintypes.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace platform::user {
+
+struct MenuItem {
+    UINT flags = 0;
+    UINT id = 0;
+    HMENU popup;
+    std::string text;
+};
+
+struct Menu {
+    HMENU handle;
+    bool popup = false;
+    std::vector<MenuItem> items;
+    HWND window;           // the window whose menu bar (or system menu) this is, through its parents
+    QPointer<QMenu> qt_menu;   // a popup's Qt menu
+    QPointer<QMenuBar> qt_bar; // a menu bar's Qt bar while a window shows it
+};
+
+Menu* FindMenu(HMENU handle);
+// Rebuilds the Qt actions of the menu (and its popups) from its items.
+void PresentMenu(Menu& menu);
+// The Qt menu bar that shows the menu in the window's frame.
+QMenuBar* MakeMenuBar(Menu& menu, QWidget* parent);
+// Forgets the window in every menu that names it, destroying its system menu.
+void ForgetMenusOf(HWND window);
+// The window's system menu, or null when it has none yet.
+Menu* SystemMenuOf(HWND window);
+
+}  // namespace platform::user

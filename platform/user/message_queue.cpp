@@ -1,0 +1,192 @@
+#include "platform/user/message_queue.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+
+#include <chrono>
+#include <deque>
+
+#include "platform/host/qt_application.h"
+#include "platform/rtl/int16.h"
+#include "platform/user/paint.h"
+#include "platform/user/paint_internal.h"
+#include "platform/user/posted_queue.h"
+#include "platform/user/input_events.h"
+#include "platform/user/window_object.h"
+
+namespace platform::user {
+
+namespace {
+std::deque<MSG> posted;
+bool quit_pending = false;
+int quit_code = 0;
+int send_depth = 0;
+MSG last_taken;
+
+POINT CursorPoint()
+{
+    const QPoint p = QCursor::pos();
+    return POINT{rtl::Wrap16(p.x()), rtl::Wrap16(p.y())};
+}
+
+bool InRange(UINT message, UINT first, UINT last) { return (first == 0 && last == 0) || (message >= first && message <= last); }
+
+bool ForWindow(HWND message_window, HWND filter)
+{
+    return !filter || message_window == filter || IsChild(filter, message_window);
+}
+
+// Takes the next message by the queue's order, or returns false when there is none.
+bool TakeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (auto it = posted.begin(); it != posted.end(); ++it) {
+            if (!InRange(it->message, first, last) || !ForWindow(it->hwnd, filter))
+                continue;
+            *msg = *it;
+            if (remove)
+                posted.erase(it);
+            return true;
+        }
+        // Let Qt deliver what is pending: input becomes posted messages.
+        if (round == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    if (quit_pending && InRange(WM_QUIT, first, last)) {
+        *msg = MSG{};
+        msg->message = WM_QUIT;
+        msg->wParam = WPARAM(quit_code);
+        msg->time = LayerTime();
+        msg->pt = CursorPoint();
+        if (remove)
+            quit_pending = false;
+        return true;
+    }
+    if (InRange(WM_PAINT, first, last)) {
+        if (const HWND invalid = WindowNeedingPaint(filter)) {
+            *msg = MSG{};
+            msg->hwnd = invalid;
+            msg->message = WM_PAINT;
+            msg->time = LayerTime();
+            msg->pt = CursorPoint();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Take(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
+{
+    host::EnsureApplication();
+    MSG taken;
+    if (!TakeMessage(&taken, filter, first, last, remove))
+        return false;
+    last_taken = taken;
+    if (msg != nullptr)
+        *msg = taken;
+    return true;
+}
+
+LRESULT SendToWindow(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    ++send_depth;
+    const LRESULT result = Deliver(window, message, wparam, lparam);
+    --send_depth;
+    return result;
+}
+}  // namespace
+
+DWORD LayerTime()
+{
+    using namespace std::chrono;
+    static const steady_clock::time_point start = steady_clock::now();
+    return DWORD(duration_cast<milliseconds>(steady_clock::now() - start).count());
+}
+
+void PostToQueue(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    MSG msg;
+    msg.hwnd = window;
+    msg.message = message;
+    msg.wParam = wparam;
+    msg.lParam = lparam;
+    msg.time = LayerTime();
+    msg.pt = CursorPoint();
+    posted.push_back(msg);
+}
+
+void DropMessagesOf(HWND window)
+{
+    std::erase_if(posted, [window](const MSG& m) { return m.hwnd == window; });
+}
+
+}  // namespace platform::user
+
+namespace user = platform::user;
+
+BOOL PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (window && user::FindWindowObject(window) == nullptr)
+        return FALSE;
+    user::PostToQueue(window, message, wparam, lparam);
+    return TRUE;
+}
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    return user::SendToWindow(window, message, wparam, lparam);
+}
+
+BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last)
+{
+    MSG taken;
+    while (!user::Take(&taken, window, first, last, true))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (msg != nullptr)
+        *msg = taken;
+    return taken.message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove)
+{
+    return user::Take(msg, window, first, last, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
+}
+
+void WaitMessage()
+{
+    while (!user::Take(nullptr, nullptr, 0, 0, false))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+BOOL TranslateMessage(const MSG* msg)
+{
+    if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
+        return FALSE;
+    const int character = user::CharacterOfKey(msg->hwnd, msg->wParam);
+    if (character == 0)
+        return FALSE;
+    user::PostToQueue(msg->hwnd, msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, WPARAM(character), msg->lParam);
+    return TRUE;
+}
+
+LRESULT DispatchMessage(const MSG* msg)
+{
+    if (msg == nullptr || !msg->hwnd)
+        return 0;
+    const LRESULT result = user::SendToWindow(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    if (msg->message == WM_PAINT)
+        ValidateRect(msg->hwnd, nullptr);  // a procedure that left it invalid would be asked forever
+    return result;
+}
+
+void PostQuitMessage(int exit_code)
+{
+    user::quit_pending = true;
+    user::quit_code = exit_code;
+}
+
+LONG GetMessageTime() { return LONG(user::last_taken.time); }
+
+DWORD GetMessagePos() { return MAKELONG(WORD(user::last_taken.pt.x), WORD(user::last_taken.pt.y)); }
+
+BOOL InSendMessage() { return user::send_depth > 0 ? TRUE : FALSE; }

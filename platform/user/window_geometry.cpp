@@ -1,0 +1,147 @@
+#include "platform/user/window_geometry.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/rtl/int16.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/paint_internal.h"
+#include "platform/user/posted_queue.h"
+
+namespace platform::user {
+
+namespace {
+int layer_changes = 0;
+
+LPARAM SizeParameter(const QSize& size)
+{
+    return MAKELPARAM(WORD(rtl::Wrap16(size.width())), WORD(rtl::Wrap16(size.height())));
+}
+}  // namespace
+
+LayerGeometryChange::LayerGeometryChange() { ++layer_changes; }
+LayerGeometryChange::~LayerGeometryChange() { --layer_changes; }
+
+QRect ScreenRect()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? QRect(QPoint(0, 0), screen->geometry().size()) : QRect(0, 0, 640, 480);
+}
+
+QRect OuterRect(const Window& window)
+{
+    if (window.outer.isNull())
+        return {};
+    if (window.IsTopLevel())
+        return window.outer->frameGeometry();
+    return window.outer->geometry();
+}
+
+void SetOuterRect(Window& window, const QRect& rect)
+{
+    if (window.outer.isNull())
+        return;
+    LayerGeometryChange change;
+    QWidget& outer = *window.outer;
+    if (window.IsTopLevel()) {
+        const QSize frame = outer.frameGeometry().size() - outer.geometry().size();
+        outer.move(rect.topLeft());
+        outer.resize((rect.size() - frame).expandedTo(QSize(1, 1)));
+    } else {
+        outer.setGeometry(rect.x(), rect.y(), std::max(rect.width(), 0), std::max(rect.height(), 0));
+    }
+    LayOut(window);
+}
+
+void LayOut(Window& window)
+{
+    if (window.outer.isNull())
+        return;
+    if (QLayout* layout = window.outer->layout())
+        layout->setGeometry(window.outer->contentsRect());
+}
+
+QSize ClientSize(const Window& window) { return window.client.isNull() ? QSize() : window.client->size(); }
+
+WPARAM SizeType(const Window& window)
+{
+    if (window.style & WS_MINIMIZE)
+        return SIZE_MINIMIZED;
+    if (window.style & WS_MAXIMIZE)
+        return SIZE_MAXIMIZED;
+    return SIZE_RESTORED;
+}
+
+void SyncGeometry(Window& window, bool send)
+{
+    const HWND handle = window.handle;
+    const QSize size = window.style & WS_MINIMIZE ? QSize(0, 0) : ClientSize(window);
+    const QPoint position = window.client.isNull() || window.outer.isNull()
+                                ? QPoint()
+                                : (window.IsTopLevel() ? window.client->mapToGlobal(QPoint(0, 0))
+                                                       : window.client->mapTo(window.outer->parentWidget(), QPoint(0, 0)));
+    ResizeBackingStore(window);
+    const bool size_changed = size != window.reported_size || SizeType(window) != window.reported_size_type;
+    const bool moved = position != window.reported_position;
+    window.reported_size = size;
+    window.reported_size_type = SizeType(window);
+    window.reported_position = position;
+    if (size_changed) {
+        if (send)
+            SendMessage(handle, WM_SIZE, SizeType(window), SizeParameter(size));
+        else
+            PostToQueue(handle, WM_SIZE, SizeType(window), SizeParameter(size));
+    }
+    if (moved && FindWindowObject(handle) != nullptr) {
+        const LPARAM where = MAKELPARAM(WORD(rtl::Wrap16(position.x())), WORD(rtl::Wrap16(position.y())));
+        if (send)
+            SendMessage(handle, WM_MOVE, 0, where);
+        else
+            PostToQueue(handle, WM_MOVE, 0, where);
+    }
+}
+
+namespace {
+void SyncFromQt(HWND handle)
+{
+    if (layer_changes > 0)
+        return;
+    if (Window* w = FindWindowObject(handle); w != nullptr && !w->destroying)
+        SyncGeometry(*w, false);
+}
+}  // namespace
+
+void ClientResizedByQt(HWND window) { SyncFromQt(window); }
+void OuterMovedByQt(HWND window) { SyncFromQt(window); }
+
+void WindowStateChangedByQt(HWND handle)
+{
+    if (layer_changes > 0)
+        return;
+    Window* w = FindWindowObject(handle);
+    if (w == nullptr || w->outer.isNull())
+        return;
+    const Qt::WindowStates state = w->outer->windowState();
+    w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
+    if (state & Qt::WindowMinimized)
+        w->style |= WS_MINIMIZE;
+    else if (state & Qt::WindowMaximized)
+        w->style |= WS_MAXIMIZE;
+    SyncGeometry(*w, false);
+}
+
+QRect ToQRect(const RECT& rect) { return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)); }
+
+RECT ToRECT(const QRect& rect)
+{
+    RECT r;
+    r.left = rtl::Wrap16(rect.left());
+    r.top = rtl::Wrap16(rect.top());
+    r.right = rtl::Wrap16(rect.left() + rect.width());
+    r.bottom = rtl::Wrap16(rect.top() + rect.height());
+    return r;
+}
+
+}  // namespace platform::user

@@ -1,0 +1,27 @@
+// Private: what the window core asks of the other concerns of the layer (MDI, focus, capture,
+// menus, the registry of other programs).
+#pragma once
+
+#include <QWidget>
+
+#include "platform/user/window_object.h"
+
+namespace platform::user {
+
+// MDI: whether a window is an MDI client, and the subwindow that frames a new MDI child.
+bool IsMdiClient(HWND window);
+QWidget* MakeMdiChildFrame(HWND client, HWND child, QWidget* content);
+
+// Whether the system menu lets the window close (its Close item is not grayed).
+bool SystemCloseAllowed(HWND window);
+// Fills the invalid region with the class's background brush; false when it has none.
+bool EraseBackground(Window& window);
+// Keeps a new text and shows it where the window shows it (caption, MDI window list).
+void TextChanged(Window& window, const char* text);
+
+void ForgetFocusAndActivation(HWND window);
+// Tells every concern that the window is about to go (capture, focus, active MDI child, menus,
+// the window lists of other programs).
+void WindowGoing(Window& window);
+
+}  // namespace platform::user

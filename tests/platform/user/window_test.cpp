@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/user/message_queue.h"
+#include "platform/user/window.h"
+#include "tests/platform/user/recording_window.h"
+
+namespace {
+
+using tolvarin::test::PumpAll;
+using tolvarin::test::RecordingWindows;
+
+int Width(const RECT& r) { return r.right - r.left; }
+int Height(const RECT& r) { return r.bottom - r.top; }
+
+TEST(Windows, CreationSendsCreateSizeMoveAndARefusalLeavesNoWindow)
+{
+    RecordingWindows windows;
+    const HWND window = windows.Create(WS_OVERLAPPEDWINDOW);
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_EQ(windows.Sequence({WM_CREATE, WM_SIZE, WM_MOVE}), (std::vector<UINT>{WM_CREATE, WM_SIZE, WM_MOVE}));
+    EXPECT_FALSE(IsWindowVisible(window));
+    EXPECT_FALSE(GetParent(window));
+    char name[32] = {};
+    EXPECT_EQ(GetClassName(window, name, sizeof name), 9);
+    EXPECT_STREQ(name, "Recording");
+
+    windows.handler = [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        return m == WM_CREATE ? -1 : DefWindowProc(w, m, wp, lp);
+    };
+    EXPECT_FALSE(windows.Create());
+    EXPECT_FALSE(CreateWindow("No Such Class", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+}
+
+TEST(Windows, MoveWindowReportsTheNewClientSizeAndPlace)
+{
+    RecordingWindows windows;
+    const HWND parent = windows.Create();
+    const HWND child = windows.Create(WS_CHILD | WS_VISIBLE, parent, 7);
+    windows.Clear();
+
+    MoveWindow(child, 5, 6, 120, 80, TRUE);
+    const auto sizes = windows.Of(WM_SIZE);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(sizes[0].window, child);
+    EXPECT_EQ(sizes[0].lparam, MAKELPARAM(120, 80));
+    ASSERT_EQ(windows.Of(WM_MOVE).size(), 1u);
+    EXPECT_EQ(windows.Of(WM_MOVE)[0].lparam, MAKELPARAM(5, 6));
+
+    RECT client;
+    GetClientRect(child, &client);
+    EXPECT_EQ(Width(client), 120);
+    EXPECT_EQ(Height(client), 80);
+    RECT outer, parent_outer;
+    GetWindowRect(child, &outer);
+    POINT origin{0, 0};
+    ClientToScreen(parent, &origin);
+    EXPECT_EQ(outer.left, origin.x + 5);
+    EXPECT_EQ(outer.top, origin.y + 6);
+
+    // The same place again tells nothing.
+    windows.Clear();
+    MoveWindow(child, 5, 6, 120, 80, TRUE);
+    EXPECT_TRUE(windows.Of(WM_SIZE).empty());
+    GetWindowRect(parent, &parent_outer);
+    EXPECT_EQ(Width(parent_outer), 300);
+    EXPECT_EQ(GetDlgItem(parent, 7), child);
+    EXPECT_EQ(GetParent(child), parent);
+}
+
+TEST(Windows, ShowStatesAndTheSizeTypesTheyReport)
+{
+    RecordingWindows windows;
+    const HWND window = windows.Create(WS_OVERLAPPEDWINDOW);
+    windows.Clear();
+
+    EXPECT_FALSE(ShowWindow(window, SW_SHOWMAXIMIZED));
+    EXPECT_TRUE(IsZoomed(window));
+    ASSERT_FALSE(windows.Of(WM_SIZE).empty());
+    EXPECT_EQ(windows.Of(WM_SIZE).back().wparam, SIZE_MAXIMIZED);
+    EXPECT_EQ(windows.Of(WM_SHOWWINDOW).size(), 1u);
+
+    EXPECT_TRUE(ShowWindow(window, SW_SHOWMINIMIZED));
+    EXPECT_TRUE(IsIconic(window));
+    EXPECT_FALSE(IsZoomed(window));
+    EXPECT_EQ(windows.Of(WM_SIZE).back().wparam, SIZE_MINIMIZED);
+
+    ShowWindow(window, SW_SHOWNORMAL);
+    EXPECT_FALSE(IsIconic(window));
+    EXPECT_EQ(windows.Of(WM_SIZE).back().wparam, SIZE_RESTORED);
+    EXPECT_TRUE(IsWindowVisible(window));
+    RECT restored;
+    GetWindowRect(window, &restored);
+    EXPECT_EQ(Width(restored), 300);
+
+    ShowWindow(window, SW_HIDE);
+    EXPECT_FALSE(IsWindowVisible(window));
+}
+
+TEST(Windows, CreatedMaximisedWithTheStyle)
+{
+    RecordingWindows windows;
+    const HWND window = windows.Create(WS_OVERLAPPEDWINDOW | WS_MAXIMIZE | WS_VISIBLE);
+    EXPECT_TRUE(IsZoomed(window));
+    RECT rect, desktop;
+    GetWindowRect(window, &rect);
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    EXPECT_EQ(Width(rect), Width(desktop));
+    EXPECT_FALSE(GetParent(GetDesktopWindow()));
+}
+
+TEST(Windows, TextsAndSlots)
+{
+    RecordingWindows windows;
+    const HWND window = windows.Create();
+    SetWindowText(window, "Tolvarin 3.5 - Spooling ...");
+    char text[8];
+    EXPECT_EQ(GetWindowText(window, text, sizeof text), 7);
+    EXPECT_STREQ(text, "Tolvari");
+    EXPECT_EQ(GetWindowTextLength(window), 27);
+
+    EXPECT_EQ(GetWindowLong(window, GWL_USERDATA), 0);
+    int object = 0;
+    SetWindowLong(window, GWL_USERDATA, reinterpret_cast<LPARAM>(&object));
+    EXPECT_EQ(GetWindowLong(window, GWL_USERDATA), reinterpret_cast<LPARAM>(&object));
+    EXPECT_TRUE(GetWindowLong(window, GWL_STYLE) & WS_VISIBLE);
+
+    EXPECT_FALSE(EnableWindow(window, FALSE));
+    EXPECT_FALSE(IsWindowEnabled(window));
+    EXPECT_TRUE(EnableWindow(window, TRUE));
+    EXPECT_EQ(windows.Of(WM_ENABLE).size(), 2u);
+}
+
+TEST(Windows, DestroyGoesParentFirstThenChildrenAndInvalidatesEveryHandle)
+{
+    RecordingWindows windows;
+    const HWND parent = windows.Create();
+    const HWND child = windows.Create(WS_CHILD | WS_VISIBLE, parent, 1);
+    const HWND grandchild = windows.Create(WS_CHILD | WS_VISIBLE, child, 2);
+    windows.Clear();
+
+    EXPECT_TRUE(DestroyWindow(parent));
+    const auto destroyed = windows.Of(WM_DESTROY);
+    ASSERT_EQ(destroyed.size(), 3u);
+    EXPECT_EQ(destroyed[0].window, parent);
+    EXPECT_EQ(destroyed[1].window, child);
+    EXPECT_EQ(destroyed[2].window, grandchild);
+    EXPECT_EQ(windows.Of(WM_NCDESTROY).back().window, parent);
+    EXPECT_FALSE(IsWindow(parent));
+    EXPECT_FALSE(IsWindow(child));
+    EXPECT_FALSE(IsWindow(grandchild));
+    EXPECT_FALSE(DestroyWindow(parent));
+}
+
+TEST(Windows, FocusMovesWithItsMessages)
+{
+    RecordingWindows windows;
+    const HWND parent = windows.Create();
+    const HWND first = windows.Create(WS_CHILD | WS_VISIBLE, parent, 1);
+    const HWND second = windows.Create(WS_CHILD | WS_VISIBLE, parent, 2);
+    SetFocus(first);
+    windows.Clear();
+    EXPECT_EQ(SetFocus(second), first);
+    EXPECT_EQ(GetFocus(), second);
+    ASSERT_EQ(windows.Of(WM_KILLFOCUS).size(), 1u);
+    EXPECT_EQ(windows.Of(WM_KILLFOCUS)[0].window, first);
+    EXPECT_EQ(windows.Of(WM_SETFOCUS)[0].window, second);
+    DestroyWindow(second);
+    EXPECT_FALSE(GetFocus());
+}
+
+}  // namespace
