@@ -33,9 +33,9 @@ ColourTable IndexColours(const DeviceContext& dc, int bits_pixel)
     if (bits_pixel != 8)
         return FixedColours(bits_pixel);
     const auto* palette = Find<PaletteObject>(dc.palette);
-    ColourTable colours = palette == nullptr || palette->is_default ? State().system_palette : palette->Colours();
-    colours.resize(256, MakeRgb(0, 0, 0));
-    return colours;
+    if (palette == nullptr || palette->is_default)
+        return State().system_palette;
+    return ColourTable(palette->colours.begin(), palette->colours.begin() + 256);
 }
 
 const ColourTable& DisplayColours()

@@ -84,11 +84,10 @@ int SetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start, UINT lines, const v
         return 0;
 
     const ColourTable target = IndexColours(*dc, bitmap->bits_pixel);
-    std::vector<BYTE> lookup(256, BYTE(NearestIndex(target, 0)));
-    if (depth <= 8) {
-        const std::vector<BYTE> matched = MatchTable(ReadColourTable(info), target);
-        std::copy(matched.begin(), matched.end(), lookup.begin());
-    }
+    // Pixel values past the colour table (and every value of true-colour rows) count as black.
+    std::vector<BYTE> lookup = depth <= 8 ? MatchTable(ReadColourTable(info), target) : std::vector<BYTE>();
+    if (lookup.size() < 256)
+        lookup.resize(256, BYTE(NearestIndex(target, 0)));
     const bool copy_indices = depth == 8 && IsIdentity(lookup);
     std::unordered_map<Rgb, BYTE> nearest;
 
@@ -141,7 +140,6 @@ int GetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start, UINT lines, void* b
     const std::size_t stride = Stride(bitmap->width, depth);
     header.biSizeImage = DWORD(stride * std::size_t(bitmap->height));
 
-    const ColourTable held = IndexColours(*dc, bitmap->bits_pixel);
     ColourTable table;
     if (depth <= 8) {
         table = TableForRows(*dc, depth, bitmap->bits_pixel);
@@ -159,16 +157,18 @@ int GetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start, UINT lines, void* b
         return 0;
     std::vector<BYTE> lookup(256, 0);
     const bool same_depth = depth == bitmap->bits_pixel;
+    const ColourTable held = same_depth ? ColourTable() : IndexColours(*dc, bitmap->bits_pixel);
     if (depth <= 8 && !same_depth) {
         lookup = MatchTable(held, table);
         lookup.resize(256, 0);
     }
     std::vector<BYTE> converted(std::size_t(bitmap->width));
     auto* rows = static_cast<BYTE*>(bits);
+    const std::size_t used = std::size_t((std::int64_t(bitmap->width) * depth + 7) / 8);
     for (int s = int(start); s < end; ++s) {
         BYTE* row = rows + std::size_t(s - int(start)) * stride;
         const BYTE* in = bitmap->Row(bitmap->height - 1 - s);
-        std::memset(row, 0, stride);
+        std::memset(row + used, 0, stride - used);
         if (depth == 24) {
             for (int x = 0; x < bitmap->width; ++x) {
                 const Rgb colour = in[x] < held.size() ? held[in[x]] : 0;

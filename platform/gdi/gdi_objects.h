@@ -32,9 +32,11 @@ struct BitmapObject : GdiObject {
 
 struct PaletteObject : GdiObject {
     std::vector<PALETTEENTRY> entries;
+    ColourTable colours;       // the entries' colours, then black up to 256 entries
     bool is_default = false;   // the default palette: a context with it uses the system palette
 
-    ColourTable Colours() const;
+    // Brings the colours up to date after the entries changed.
+    void EntriesChanged();
 };
 
 struct PenObject : GdiObject {

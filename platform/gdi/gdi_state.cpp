@@ -1,5 +1,7 @@
 #include "platform/gdi/gdi_state.h"
 
+#include <algorithm>
+
 #include "platform/gdi/device_colours.h"
 #include "platform/gdi/gdi_types.h"
 
@@ -60,12 +62,11 @@ void MakeStockObjects(GdiState& state)
 
 }  // namespace
 
-ColourTable PaletteObject::Colours() const
+void PaletteObject::EntriesChanged()
 {
-    ColourTable colours(entries.size());
+    colours.assign(std::max<std::size_t>(entries.size(), 256), MakeRgb(0, 0, 0));
     for (std::size_t i = 0; i < entries.size(); ++i)
         colours[i] = RgbOf(entries[i]);
-    return colours;
 }
 
 void ResetPalettes(GdiState& state)
@@ -87,6 +88,7 @@ void ResetPalettes(GdiState& state)
     palette->entries.clear();
     for (Rgb colour : fixed)
         palette->entries.push_back(EntryOf(colour));
+    palette->EntriesChanged();
 }
 
 GdiState& State()

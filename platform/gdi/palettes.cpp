@@ -74,6 +74,7 @@ HPALETTE CreatePalette(const LOGPALETTE* logical)
     // The entries follow the header; the record is allocated with room for all of them.
     const auto* bytes = reinterpret_cast<const BYTE*>(logical) + offsetof(LOGPALETTE, palPalEntry);
     std::memcpy(palette->entries.data(), bytes, palette->entries.size() * sizeof(PALETTEENTRY));
+    palette->EntriesChanged();
     return AddObject<HPALETTE>(std::move(palette));
 }
 
@@ -124,6 +125,7 @@ UINT SetPaletteEntries(HPALETTE palette, UINT start, UINT count, const PALETTEEN
         return 0;
     const UINT copied = UINT(std::min<std::size_t>(count, object->entries.size() - start));
     std::copy_n(entries, copied, object->entries.begin() + start);
+    object->EntriesChanged();
     return copied;
 }
 
@@ -143,7 +145,7 @@ UINT GetNearestPaletteIndex(HPALETTE palette, COLORREF colour)
     const PaletteObject* object = Find<PaletteObject>(palette);
     if (object == nullptr)
         return 0;
-    return UINT(NearestIndex(object->Colours(), RgbOf(colour)));
+    return UINT(NearestIndex(std::span(object->colours).first(object->entries.size()), RgbOf(colour)));
 }
 
 COLORREF GetNearestColor(HDC handle, COLORREF colour)
