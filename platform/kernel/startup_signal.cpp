@@ -27,15 +27,23 @@ int NumberFromEnvironment(const char* name)
 
 }  // namespace
 
+int OwnStartupPipe()
+{
+    const int fd = NumberFromEnvironment(kStartupFdVariable);
+    struct stat info{};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISFIFO(info.st_mode))
+        return -1;  // not started by WinExec, or the descriptor is not the starter's pipe
+    return fd;
+}
+
 void SignalStarter()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        const int fd = NumberFromEnvironment(kStartupFdVariable);
+        const int fd = OwnStartupPipe();
         ::unsetenv(kStartupFdVariable);  // programs this one starts must not see it
-        struct stat info{};
-        if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISFIFO(info.st_mode))
-            return;  // not started by WinExec, or the descriptor is not the starter's pipe
+        if (fd < 0)
+            return;
         const char ready = 1;
         [[maybe_unused]] const ssize_t written = ::write(fd, &ready, 1);
         ::close(fd);

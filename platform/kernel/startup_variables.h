@@ -1,4 +1,4 @@
-// The environment variables through which WinExec talks to the program it starts.
+// How WinExec talks to the program it starts: environment variables and the starter's pipe.
 #pragma once
 
 namespace kernel {
@@ -7,5 +7,9 @@ namespace kernel {
 inline constexpr const char* kStartupFdVariable = "TOLVARIN_STARTUP_FD";
 // The show state given to WinExec.
 inline constexpr const char* kShowStateVariable = "TOLVARIN_SHOW_STATE";
+
+// This program's own pipe to its starter while it has not signalled, else -1. Programs it
+// starts must not hold it open, or the starter would wait for them too.
+int OwnStartupPipe();
 
 }  // namespace kernel

@@ -186,6 +186,8 @@ UINT WinExec(const char* commandLine, UINT show)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, writeFd, writeFd);  // keeps it open across exec
+    if (const int ownPipe = kernel::OwnStartupPipe(); ownPipe >= 0)
+        posix_spawn_file_actions_addclose(&actions, ownPipe);
     pid_t child = 0;
     const int error = ::posix_spawn(&child, program->c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);

@@ -31,6 +31,9 @@ constexpr std::int16_t Div16(std::int16_t a, std::int16_t b) { return b == 0 ? 0
 // The remainder has the dividend's sign; -32768 mod -1 is 0. A zero divisor gives 0.
 constexpr std::int16_t Mod16(std::int16_t a, std::int16_t b) { return b == 0 ? 0 : Wrap16(std::int64_t(a) % b); }
 
+// The 32-bit product kept modulo 2^32.
+constexpr std::int32_t Mul32(std::int32_t a, std::int32_t b) { return Wrap32(std::int64_t(a) * b); }
+
 // 32-bit division with the same rules.
 constexpr std::int32_t Div32(std::int32_t a, std::int32_t b) { return b == 0 ? 0 : Wrap32(std::int64_t(a) / b); }
 

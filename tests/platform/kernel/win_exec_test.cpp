@@ -47,6 +47,15 @@ TEST_F(WinExecTest, ReturnsWhenTheProgramEndsWithoutSignalling)
     EXPECT_EQ(tolvarin::test::FileContent(record), "5");
 }
 
+TEST_F(WinExecTest, ProgramsStartedBeforeTheSignalDoNotHoldTheStarter)
+{
+    // The helper starts a program that lives on for seconds, then ends without signalling.
+    const auto started = Clock::now();
+    EXPECT_GE(WinExec(("winexec_helper parent " + record.string()).c_str(), SW_SHOW), 32u);
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(1200));
+    EXPECT_TRUE(fs::exists(record.string() + ".child"));
+}
+
 TEST_F(WinExecTest, NeverLooksInTheCurrentDirectory)
 {
     fs::create_symlink(Helper(), temp.path() / "cwdonly.exe");

@@ -16,6 +16,8 @@ TEST(Int16, WrapsProductsSumsAndNegation)
     EXPECT_EQ(rtl::Abs16(-32768), -32768);
     EXPECT_EQ(rtl::Abs16(-5), 5);
     EXPECT_EQ(rtl::Wrap16(70000), 4464);
+    EXPECT_EQ(rtl::Mul32(50000000, 100), 705032704);  // 5e9 - 2^32
+    EXPECT_EQ(rtl::Mul32(-2147483647 - 1, -1), -2147483647 - 1);
 }
 
 TEST(Int16, DivisionTruncatesTowardZero)
