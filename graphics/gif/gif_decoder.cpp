@@ -100,24 +100,40 @@ std::int16_t GifDecoder::restart()
 
 bool GifDecoder::pushString(std::int16_t code)
 {
-    while (code > endCode) {
-        if (stackDepth == tableSize)
+    std::uint8_t* top = stack + tableSize - stackDepth;  // the pixel popped next
+    for (; code > endCode; code = static_cast<std::int16_t>(prefix[code])) {
+        if (top == stack)
             return false;
-        stack[tableSize - 1 - stackDepth++] = suffix[code];
-        code = static_cast<std::int16_t>(prefix[code]);
+        *--top = suffix[code];
     }
-    if (stackDepth == tableSize)
+    if (top == stack)
         return false;
-    stack[tableSize - 1 - stackDepth++] = static_cast<std::uint8_t>(code);
+    *--top = static_cast<std::uint8_t>(code);
+    stackDepth = static_cast<std::int16_t>(stack + tableSize - top);
     return true;
 }
 
 unsigned char* GifDecoder::popInto(unsigned char* at, unsigned char* end)
 {
     const std::int16_t count = static_cast<std::int16_t>(std::min<std::ptrdiff_t>(stackDepth, end - at));
-    std::memcpy(at, stack + tableSize - stackDepth, static_cast<std::size_t>(count));
+    const std::uint8_t* from = stack + tableSize - stackDepth;
+    for (std::int16_t i = 0; i < count; ++i)
+        at[i] = from[i];
     stackDepth = static_cast<std::int16_t>(stackDepth - count);
     return at + count;
+}
+
+// The entry for the previous string and the first pixel of the string just decoded.
+void GifDecoder::addString(std::int16_t code, std::uint8_t first)
+{
+    firstChar = first;
+    prefix[nextFree] = static_cast<std::uint16_t>(previousCode);
+    suffix[nextFree] = first;
+    previousCode = code;
+    if (++nextFree == limit && currentWidth < maxWidth) {
+        width = ++currentWidth;
+        limit = static_cast<std::int16_t>(limit * 2);
+    }
 }
 
 std::int16_t GifDecoder::init()
@@ -151,24 +167,19 @@ std::int16_t GifDecoder::decode(unsigned char* destination, std::int16_t n)
             } else if (code > nextFree) {
                 stop(kBadCode);
                 break;
+            } else if (code < clearCode) {  // a pixel, the most frequent code: straight into the row
+                *at++ = static_cast<unsigned char>(code);
+                addString(code, static_cast<std::uint8_t>(code));
+                continue;
             } else {
-                std::int16_t working = code;
-                if (code == nextFree) {  // the previous string and its own first pixel
-                    working = previousCode;
-                    statusCode = push(static_cast<std::uint8_t>(firstChar));
-                }
-                if (statusCode != 0 || !pushString(working)) {
+                const bool repeat = code == nextFree;  // the previous string and its own first pixel
+                const bool fits = (!repeat || push(static_cast<std::uint8_t>(firstChar)) == 0) &&
+                                  pushString(repeat ? previousCode : code);
+                if (!fits) {
                     stop(kOverflow);
                     break;
                 }
-                firstChar = stack[tableSize - stackDepth];
-                prefix[nextFree] = static_cast<std::uint16_t>(previousCode);
-                suffix[nextFree] = static_cast<std::uint8_t>(firstChar);
-                previousCode = code;
-                if (++nextFree == limit && currentWidth < maxWidth) {
-                    width = ++currentWidth;
-                    limit = static_cast<std::int16_t>(limit * 2);
-                }
+                addString(code, stack[tableSize - stackDepth]);
             }
             at = popInto(at, end);
         }

@@ -50,6 +50,7 @@ private:
     // Pushes the string of a code, last pixel first; answers whether it fitted on the stack.
     bool pushString(std::int16_t code);
     unsigned char* popInto(unsigned char* at, unsigned char* end);
+    void addString(std::int16_t code, std::uint8_t first);
     void stop(std::int16_t code);
 
     std::int16_t statusCode = 0;

@@ -85,21 +85,23 @@ std::int16_t GifEncoder::encode(unsigned char* pixels, std::int16_t n)
         return status();
     std::int16_t i = 0;
     if (!started) {
-        currentPrefix = static_cast<std::int16_t>(pixels[i++] & pixelMask);
+        currentPrefix = currentChar = static_cast<std::int16_t>(pixels[i++] & pixelMask);
         started = 1;
     }
+    // The string matched so far stays in a local while the row is taken.
+    std::int16_t prefixCode = currentPrefix;
     for (; i < n; ++i) {
-        const std::int16_t character = currentChar = static_cast<std::int16_t>(pixels[i] & pixelMask);
-        const std::int16_t slot = FindSlot(codes, prefixes, characters, currentPrefix, character);
+        const std::int16_t character = static_cast<std::int16_t>(pixels[i] & pixelMask);
+        const std::int16_t slot = FindSlot(codes, prefixes, characters, prefixCode, character);
         if (codes[slot] >= 0) {
-            currentPrefix = codes[slot];
+            prefixCode = codes[slot];
             continue;
         }
         codes[slot] = nextCode;
-        prefixes[slot] = currentPrefix;
+        prefixes[slot] = prefixCode;
         characters[slot] = character;
-        appendCode(currentPrefix);
-        currentPrefix = character;
+        appendCode(prefixCode);
+        prefixCode = character;
         if (++nextCode > limit) {
             if (currentWidth == maxWidth) {
                 appendCode(clearCode);  // the last entry is assigned: start a new table
@@ -110,6 +112,8 @@ std::int16_t GifEncoder::encode(unsigned char* pixels, std::int16_t n)
             }
         }
     }
+    currentPrefix = prefixCode;
+    currentChar = static_cast<std::int16_t>(pixels[n - 1] & pixelMask);
     return status();
 }
 

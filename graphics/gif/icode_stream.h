@@ -35,31 +35,42 @@ protected:
     std::int16_t codeMask = 1;  // the next bit of code
 };
 
-// Takes the bits of the code a run at a time: what the current byte still holds, then from the
-// next bytes, bit 0 of each byte first.
+// Takes the bits of the code from the current byte and the bytes that follow it, bit 0 of each
+// byte first: at once when the sub-block holds two more bytes (a code of at most 12 bits ends
+// within them), else a run of bits at a time.
 inline std::int16_t iCodeStream::nextCode()
 {
-    int value = 0;
-    int have = 0;
     int next = byteMask == 0x80 ? 8 : std::countr_zero(byteMask) + 1;  // next unread bit of byte
-    while (have < width) {
-        if (next == 8) {
-            const std::int16_t fetched = nextByte();
-            if (fetched < 0) {
-                code = static_cast<std::int16_t>(value);
-                byteMask = 0x80;
-                return -1;
-            }
-            byte = static_cast<std::uint8_t>(fetched);
-            next = 0;
+    int value = 0;
+    if (count - position >= 2) {
+        const unsigned window = byte | unsigned{block[position]} << 8 | unsigned{block[position + 1]} << 16;
+        value = static_cast<int>(window >> next & ((1u << width) - 1));
+        const int last = next + width - 1;  // the window's bit that ends the code
+        if (last >= 8) {
+            position = static_cast<std::int16_t>(position + last / 8);
+            byte = block[position - 1];
         }
-        const int take = std::min(8 - next, width - have);
-        value |= ((byte >> next) & ((1 << take) - 1)) << have;
-        have += take;
-        next += take;
+        byteMask = static_cast<std::uint8_t>(1u << (last % 8));
+    } else {
+        for (int have = 0; have < width;) {
+            if (next == 8) {
+                const std::int16_t fetched = nextByte();
+                if (fetched < 0) {
+                    code = static_cast<std::int16_t>(value);
+                    byteMask = 0x80;
+                    return -1;
+                }
+                byte = static_cast<std::uint8_t>(fetched);
+                next = 0;
+            }
+            const int take = std::min(8 - next, width - have);
+            value |= ((byte >> next) & ((1 << take) - 1)) << have;
+            have += take;
+            next += take;
+        }
+        byteMask = static_cast<std::uint8_t>(1u << (next - 1));
     }
-    byteMask = static_cast<std::uint8_t>(1u << (next - 1));
     code = static_cast<std::int16_t>(value);
-    codeMask = static_cast<std::int16_t>(1 << have);
+    codeMask = static_cast<std::int16_t>(1 << width);
     return code;
 }

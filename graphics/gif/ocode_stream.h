@@ -3,7 +3,6 @@
 // The zero count byte that ends the data is the caller's. The stream belongs to the caller.
 #pragma once
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -41,21 +40,14 @@ private:
     void writeBlock();
 };
 
-// Puts the bits of the code a run at a time into the free bits of the byte being assembled.
+// Puts the code above the bits already in the byte being assembled and hands on every byte
+// that fills.
 inline void oCodeStream::appendCode(std::int16_t value)
 {
-    const auto bits = static_cast<unsigned>(static_cast<std::uint16_t>(value));
-    int next = std::countr_zero(byteMask);  // next free bit of byte
-    for (int done = 0; done < width;) {
-        const int take = std::min(8 - next, width - done);
-        byte = static_cast<std::uint8_t>(byte | (((bits >> done) & ((1u << take) - 1)) << next));
-        done += take;
-        next += take;
-        if (next == 8) {
-            appendByte(byte);
-            byte = 0;
-            next = 0;
-        }
-    }
-    byteMask = static_cast<std::uint8_t>(1u << next);
+    int pending = std::countr_zero(byteMask);  // bits already in byte
+    std::uint32_t bits = byte | (std::uint32_t{static_cast<std::uint16_t>(value)} & ((1u << width) - 1)) << pending;
+    for (pending += width; pending >= 8; pending -= 8, bits >>= 8)
+        appendByte(static_cast<std::uint8_t>(bits));
+    byte = static_cast<std::uint8_t>(bits);
+    byteMask = static_cast<std::uint8_t>(1u << pending);
 }
