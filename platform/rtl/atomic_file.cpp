@@ -57,8 +57,13 @@ bool AtomicFileWriter::Commit()
     if (stream_ == nullptr)
         return false;
     struct stat existing{};
-    const mode_t mode = ::stat(target_.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
+    const bool replacing = ::stat(target_.c_str(), &existing) == 0;
+    const mode_t mode = replacing ? (existing.st_mode & 07777) : NewFileMode();
     const int fd = ::fileno(stream_);
+    if (replacing) {
+        // Keeps the owner too where this process may (root editing another user's file).
+        [[maybe_unused]] const int ignored = ::fchown(fd, existing.st_uid, existing.st_gid);
+    }
     bool written = std::ferror(stream_) == 0 && std::fflush(stream_) == 0 && ::fchmod(fd, mode) == 0 &&
                    ::fsync(fd) == 0;
     written = std::fclose(stream_) == 0 && written;

@@ -1,6 +1,7 @@
 #include "platform/rtl/file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,7 @@ TEST_F(FileTest, RemovesAndRenamesAsDosDoes)
 TEST_F(FileTest, AtomicWriterReplacesWholeAndKeepsPermissions)
 {
     fs::permissions(folder / "Old.Txt", fs::perms(0640));
+    const bool chowned = ::chown((folder / "Old.Txt").c_str(), 4321, 4321) == 0;  // only as root
     {
         rtl::AtomicFileWriter writer("C:\\WORK\\OLD.TXT");
         ASSERT_NE(writer.stream(), nullptr);
@@ -86,6 +88,11 @@ TEST_F(FileTest, AtomicWriterReplacesWholeAndKeepsPermissions)
     }
     EXPECT_EQ(tolvarin::test::FileContent(folder / "Old.Txt"), "replaced");
     EXPECT_EQ(fs::status(folder / "Old.Txt").permissions(), fs::perms(0640));
+    struct stat info{};
+    ASSERT_EQ(::stat((folder / "Old.Txt").c_str(), &info), 0);
+    if (chowned) {
+        EXPECT_EQ(info.st_uid, 4321u);
+    }
     EXPECT_TRUE(OnlyEntryIs(folder, "Old.Txt"));
 }
 
