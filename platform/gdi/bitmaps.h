@@ -1,7 +1,8 @@
 // Device-dependent bitmaps and the transfers between contexts. A bitmap holds palette indices
 // of 1, 4 or 8 bits per pixel. Transfers between bitmaps of one depth copy indices; others go
 // through the colours the indices stand for (a monochrome source takes the destination's text
-// colour for 0 and background colour for 1). Only SRCCOPY is supported.
+// colour for 0 and background colour for 1). Only SRCCOPY is supported; source and destination
+// are different bitmaps or surfaces.
 #pragma once
 
 #include "platform/base/wintypes.h"

@@ -21,6 +21,14 @@ HDC AddDeviceContext(DcKind kind, std::shared_ptr<RgbSurface> surface, HWND wind
     dc->pen = HPEN(state.stock[BLACK_PEN]);
     dc->brush = HBRUSH(state.stock[WHITE_BRUSH]);
     dc->font = HFONT(state.stock[SYSTEM_FONT]);
+    if (kind == DcKind::Page) {
+        // A printer's default font: a 12-point cell at the page's resolution.
+        auto font = std::make_unique<FontObject>();
+        font->height = dots_per_inch * 12 / 72;
+        font->weight = 400;
+        font->face = "MS Sans Serif";
+        dc->page_font = dc->font = AddObject<HFONT>(std::move(font));
+    }
     if (kind == DcKind::Memory)
         dc->bitmap = state.stock_bitmap;
     for (HGDIOBJ selected : {HGDIOBJ(dc->palette), HGDIOBJ(dc->pen), HGDIOBJ(dc->brush), HGDIOBJ(dc->font), HGDIOBJ(dc->bitmap)})
@@ -81,6 +89,7 @@ BOOL DeleteDC(HDC handle)
     Swap(dc->pen, HPEN());
     Swap(dc->brush, HBRUSH());
     Swap(dc->font, HFONT());
+    DeleteObject(dc->page_font);
     State().contexts.Remove(handle.value);
     return TRUE;
 }

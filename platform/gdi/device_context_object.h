@@ -23,6 +23,7 @@ struct DeviceContext {
     HPEN pen;
     HBRUSH brush;
     HFONT font;
+    HFONT page_font;                       // a page's own default font, deleted with the context
 
     // Set by RealizePalette: for each logical index of the selected palette, the system palette
     // slot it was given; empty while the selected palette is not realised.

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/display.h"
+#include "platform/gdi/text.h"
 #include "platform/gdi/surface.h"
 
 namespace {
@@ -65,6 +66,10 @@ TEST(DeviceCaps, PageReportsItsSizeAndResolutionWithoutPalette)
     EXPECT_EQ(GetDeviceCaps(page, TECHNOLOGY), DT_RASPRINTER);
     EXPECT_EQ(GetDeviceCaps(page, RASTERCAPS) & RC_PALETTE, 0);
     EXPECT_NE(GetDeviceCaps(page, RASTERCAPS) & RC_BITBLT, 0);
+    // Its default font is sized for the page: a 12-point cell at 300 dots per inch.
+    TEXTMETRIC metrics;
+    ASSERT_TRUE(GetTextMetrics(page, &metrics));
+    EXPECT_EQ(metrics.tmHeight, 50);
     DeleteDC(page);
 }
 
