@@ -1,6 +1,7 @@
 // One pixel of a depth figure and the quantities of it that the figure formulas use, each
 // computed only when a formula asks for it, with the 16-bit rules of the formulas: u and v
-// wrap, the absolute value of -32768 stays -32768, comparisons are signed 16-bit.
+// wrap, the absolute value of -32768 stays -32768, comparisons are signed 16-bit. The angle
+// and the sines are left to the formulas' evaluation (figure_math.h).
 #pragma once
 
 #include <algorithm>
@@ -37,9 +38,6 @@ public:
 
     // r, the distance from the centre.
     double Distance() const { return std::sqrt(double(u_) * u_ + double(v_) * v_); }
-
-    // θ = atan2(v, u), in -pi..pi; 0 at the centre.
-    double Angle() const { return std::atan2(double(v_), double(u_)); }
 
     // φ: the phase at 0.0175 radian per degree.
     double Phase() const { return phase_ * 0.0175; }
