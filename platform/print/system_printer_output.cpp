@@ -1,0 +1,36 @@
+#include "platform/print/system_printer_output.h"
+
+namespace platform::print {
+
+std::unique_ptr<SystemPrinterOutput> SystemPrinterOutput::Create(const std::string& printer, const std::string& title,
+                                                                 const PageSetup& setup)
+{
+    std::unique_ptr<SystemPrinterOutput> output(new SystemPrinterOutput(printer, title, setup));
+    if (!output->printer_.isValid() || output->printer_.printerName() != QString::fromStdString(printer))
+        return nullptr;
+    return output;
+}
+
+SystemPrinterOutput::SystemPrinterOutput(const std::string& printer, const std::string& title, const PageSetup& setup)
+    : printer_(QPrinter::HighResolution)
+{
+    printer_.setPrinterName(QString::fromStdString(printer));
+    printer_.setDocName(QString::fromStdString(title));
+    printer_.setFullPage(true);
+    printer_.setPageLayout(LayoutOf(setup));
+}
+
+SystemPrinterOutput::~SystemPrinterOutput()
+{
+    if (HasPages() && !finished_)
+        printer_.abort();
+    EndPainting();
+}
+
+bool SystemPrinterOutput::Finish()
+{
+    finished_ = true;
+    return EndPainting();
+}
+
+}  // namespace platform::print
