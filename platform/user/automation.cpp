@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPixmap>
 
 #include "platform/user/menu.h"
 #include "platform/user/menu_object.h"
@@ -39,5 +40,21 @@ bool ChooseMenuItem(HWND window, int popup_position, UINT command)
 }
 
 void ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+bool SaveScreenshot(HWND window, const std::string& png_path)
+{
+    const Window* w = FindWindowObject(window);
+    if (w == nullptr || w->outer.isNull())
+        return false;
+    return w->outer->grab().save(QString::fromStdString(png_path), "PNG");
+}
+
+std::uint32_t ShownPixel(HWND window, int x, int y)
+{
+    const Window* w = FindWindowObject(window);
+    if (w == nullptr || w->client.isNull() || !w->client->rect().contains(x, y))
+        return 0xFFFFFFFF;
+    return w->client->grab(QRect(x, y, 1, 1)).toImage().pixel(0, 0) & 0xFFFFFF;
+}
 
 }  // namespace platform::user::automation

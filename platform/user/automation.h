@@ -3,6 +3,7 @@
 // never uses it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/base/wintypes.h"
@@ -17,5 +18,12 @@ void ClickClose(HWND window);
 bool ChooseMenuItem(HWND window, int popup_position, UINT command);
 // Runs Qt's pending events once, as a pump does when the queue is empty.
 void ProcessPendingEvents();
+
+// Writes a picture of the window as it shows on the screen (its frame's menu bar, MDI children
+// and controls included) to a PNG file; false when it cannot.
+bool SaveScreenshot(HWND window, const std::string& png_path);
+// The colour (0x00RRGGBB) of a pixel of the window's client area as it shows, or 0xFFFFFFFF
+// outside it.
+std::uint32_t ShownPixel(HWND window, int x, int y);
 
 }  // namespace platform::user::automation

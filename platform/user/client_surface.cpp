@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/user/input_events.h"
+#include "platform/user/paint_internal.h"
 #include "platform/user/window_geometry.h"
 #include "platform/user/window_object.h"
 
@@ -22,7 +23,7 @@ void ClientSurface::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
-    painter.drawImage(event->rect().topLeft(), w->backing, event->rect());
+    painter.drawImage(event->rect().topLeft(), BackingImage(*w), event->rect());
 }
 
 void ClientSurface::resizeEvent(QResizeEvent*) { ClientResizedByQt(window_); }

@@ -52,7 +52,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_SYSCOMMAND: return user::SystemCommand(window, wparam);
     case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_PAINT: user::Paint(window); return 0;
-    case WM_ERASEBKGND: return user::EraseBackground(*w) ? 1 : 0;
+    case WM_ERASEBKGND: return user::EraseBackground(*w, HDC(WORD(wparam))) ? 1 : 0;
     case WM_SETTEXT:
         user::TextChanged(*w, lparam != 0 ? reinterpret_cast<const char*>(lparam) : "");
         return 1;

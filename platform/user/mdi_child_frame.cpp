@@ -1,6 +1,8 @@
 #include "platform/user/mdi_child_frame.h"
 
 #include <QCloseEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QProxyStyle>
 
 #include "platform/user/top_level_frame.h"
@@ -32,6 +34,9 @@ QStyle* FrameStyle()
 MdiChildFrame::MdiChildFrame(HWND child, QWidget* content) : child_(child)
 {
     setStyle(FrameStyle());
+    QPixmap no_icon(16, 16);
+    no_icon.fill(Qt::transparent);
+    setWindowIcon(QIcon(no_icon));
     setWidget(content);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }

@@ -6,12 +6,13 @@
 #include <chrono>
 #include <deque>
 
-#include "platform/host/qt_application.h"
+#include "platform/kernel/startup_signal.h"
 #include "platform/rtl/int16.h"
 #include "platform/user/paint.h"
 #include "platform/user/paint_internal.h"
 #include "platform/user/posted_queue.h"
 #include "platform/user/input_events.h"
+#include "platform/user/user_layer.h"
 #include "platform/user/window_object.h"
 
 namespace platform::user {
@@ -77,7 +78,12 @@ bool TakeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
 
 bool Take(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
 {
-    host::EnsureApplication();
+    static bool first_request = true;
+    if (first_request) {
+        first_request = false;
+        EnsureUserLayer();
+        kernel::SignalStarter();  // a WinExec waiting for this program returns now
+    }
     MSG taken;
     if (!TakeMessage(&taken, filter, first, last, remove))
         return false;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-
+#include "platform/gdi/gdi.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/paint_internal.h"
 #include "platform/user/window_class.h"
@@ -11,30 +11,58 @@
 
 namespace platform::user {
 
+namespace {
+// Drawing shows at once, except inside BeginPaint and EndPaint, whose changes show together.
+void SurfaceChanged(HWND handle, const RECT& changed)
+{
+    Window* w = FindWindowObject(handle);
+    if (w == nullptr || w->client.isNull())
+        return;
+    if (w->painting > 0)
+        w->client->update(ToQRect(changed));
+    else
+        w->client->repaint(ToQRect(changed));
+}
+}  // namespace
+
 void ResizeBackingStore(Window& window)
 {
     const QSize size = ClientSize(window).expandedTo(QSize(0, 0));
-    if (window.backing.size() == size || window.client.isNull())
+    if (window.client.isNull())
         return;
-    QImage grown(size, QImage::Format_RGB32);
-    grown.fill(Qt::white);
-    QRegion exposed(QRect(QPoint(0, 0), size));
-    if (!window.backing.isNull()) {
-        for (int y = 0; y < std::min(size.height(), window.backing.height()); ++y)
-            std::copy_n(reinterpret_cast<const QRgb*>(window.backing.constScanLine(y)),
-                        std::min(size.width(), window.backing.width()), reinterpret_cast<QRgb*>(grown.scanLine(y)));
-        const bool redraw_all = window.window_class->record.style & (CS_HREDRAW | CS_VREDRAW);
-        if (!redraw_all)
-            exposed -= QRegion(window.backing.rect());
+    if (!window.backing) {
+        window.backing = std::make_shared<gdi::RgbSurface>(size.width(), size.height());
+        const HWND handle = window.handle;
+        window.backing->SetChangeHook([handle](const RECT& changed) { SurfaceChanged(handle, changed); });
+        Invalidate(window, WholeClient(window), true);
+        return;
     }
-    window.backing = grown;
-    window.invalid &= QRegion(grown.rect());
-    Invalidate(window, exposed, true);
+    const QRegion old_area = WholeClient(window);
+    if (old_area.boundingRect().size() == size)
+        return;
+    window.backing->Resize(size.width(), size.height());
+    const bool redraw_all = window.window_class->record.style & (CS_HREDRAW | CS_VREDRAW);
+    window.invalid &= WholeClient(window);
+    Invalidate(window, redraw_all ? WholeClient(window) : WholeClient(window) - old_area, true);
+}
+
+QImage BackingImage(const Window& window)
+{
+    if (!window.backing || window.backing->Width() == 0 || window.backing->Height() == 0)
+        return {};
+    const gdi::RgbSurface& s = *window.backing;
+    return QImage(reinterpret_cast<const uchar*>(s.Row(0)), s.Width(), s.Height(), qsizetype(s.Width()) * 4,
+                  QImage::Format_RGB32);
+}
+
+QRegion WholeClient(const Window& window)
+{
+    return window.backing ? QRegion(0, 0, window.backing->Width(), window.backing->Height()) : QRegion();
 }
 
 void Invalidate(Window& window, const QRegion& region, bool erase)
 {
-    const QRegion inside = region & QRegion(window.backing.rect());
+    const QRegion inside = region & WholeClient(window);
     if (inside.isEmpty())
         return;
     window.invalid += inside;
@@ -53,20 +81,21 @@ HWND WindowNeedingPaint(HWND filter)
     return nullptr;
 }
 
-bool EraseBackground(Window& window)
+bool EraseBackground(Window& window, HDC dc)
 {
-    if (!window.window_class->record.hbrBackground)
+    const HBRUSH brush = window.window_class->record.hbrBackground;
+    if (!brush)
         return false;
-    QPainter painter(&window.backing);
-    for (const QRect& r : window.invalid)
-        painter.fillRect(r, Qt::white);
+    const RECT bounds = ToRECT(window.invalid.isEmpty() ? WholeClient(window).boundingRect() : window.invalid.boundingRect());
+    FillRect(dc, &bounds, brush);
     return true;
 }
 
-void ShowBackingStore(Window& window, const QRegion& region)
+void ReleaseWindowDCs(Window& window)
 {
-    if (!window.client.isNull())
-        window.client->update(region);
+    for (HDC dc : window.window_dcs)
+        DeleteDC(dc);
+    window.window_dcs.clear();
 }
 
 }  // namespace platform::user
@@ -80,7 +109,7 @@ void InvalidateRect(HWND window, const RECT* rect, BOOL erase)
     platform::user::Window* w = FindWindowObject(window);
     if (w == nullptr)
         return;
-    platform::user::Invalidate(*w, rect != nullptr ? QRegion(ToQRect(*rect)) : QRegion(w->backing.rect()), erase);
+    platform::user::Invalidate(*w, rect != nullptr ? QRegion(ToQRect(*rect)) : platform::user::WholeClient(*w), erase);
 }
 
 void ValidateRect(HWND window, const RECT* rect)
@@ -119,10 +148,12 @@ void UpdateWindow(HWND window)
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint)
 {
     platform::user::Window* w = FindWindowObject(window);
-    if (w == nullptr || paint == nullptr)
+    if (w == nullptr || paint == nullptr || !w->backing)
         return nullptr;
     *paint = PAINTSTRUCT{};
+    paint->hdc = platform::gdi::CreateWindowSurfaceDC(w->backing, window);
     paint->rcPaint = ToRECT(w->invalid.boundingRect());
+    ++w->painting;
     const bool erase = w->erase_pending;
     w->erase_pending = false;
     if (erase)
@@ -134,8 +165,28 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint)
 
 void EndPaint(HWND window, const PAINTSTRUCT* paint)
 {
-    platform::user::Window* w = FindWindowObject(window);
-    if (w == nullptr || paint == nullptr)
+    if (paint == nullptr)
         return;
-    platform::user::ShowBackingStore(*w, QRegion(ToQRect(paint->rcPaint)));
+    DeleteDC(paint->hdc);
+    platform::user::Window* w = FindWindowObject(window);
+    if (w != nullptr && w->painting > 0)
+        --w->painting;
+}
+
+HDC GetDC(HWND window)
+{
+    platform::user::Window* w = FindWindowObject(window);
+    if (w == nullptr || !w->backing)
+        return window == platform::user::kDesktopWindow || !window ? platform::gdi::CreateScreenDC() : HDC();
+    const HDC dc = platform::gdi::CreateWindowSurfaceDC(w->backing, window);
+    w->window_dcs.push_back(dc);
+    return dc;
+}
+
+int ReleaseDC(HWND window, HDC dc)
+{
+    platform::user::Window* w = FindWindowObject(window);
+    if (w != nullptr && std::erase(w->window_dcs, dc) == 0)
+        return 0;
+    return DeleteDC(dc) ? 1 : 0;
 }

@@ -24,6 +24,10 @@ BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase);
 void UpdateWindow(HWND window);
 
 // BeginPaint erases the invalid region when asked (WM_ERASEBKGND) and validates the window;
-// rcPaint bounds what was invalid. EndPaint shows what was drawn.
+// rcPaint bounds what was invalid. What is drawn until EndPaint shows together afterwards.
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 void EndPaint(HWND window, const PAINTSTRUCT* paint);
+// A context on the whole client area; what is drawn with it shows on the screen at once. The
+// desktop (or no window) gives the screen's context. ReleaseDC returns 1 when it released one.
+HDC GetDC(HWND window);
+int ReleaseDC(HWND window, HDC dc);

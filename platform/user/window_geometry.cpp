@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/rtl/int16.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/paint_internal.h"
@@ -14,6 +18,8 @@ namespace platform::user {
 
 namespace {
 int layer_changes = 0;
+// Windows that Qt resized or moved as a consequence of a change the layer made.
+std::vector<HWND> resized_meanwhile;
 
 LPARAM SizeParameter(const QSize& size)
 {
@@ -22,7 +28,18 @@ LPARAM SizeParameter(const QSize& size)
 }  // namespace
 
 LayerGeometryChange::LayerGeometryChange() { ++layer_changes; }
-LayerGeometryChange::~LayerGeometryChange() { --layer_changes; }
+
+// When the outermost change ends, the windows it moved along (an MDI client's children, a
+// frame's client) hear of it at once, as the one it was made for does.
+LayerGeometryChange::~LayerGeometryChange()
+{
+    if (--layer_changes > 0)
+        return;
+    const std::vector<HWND> moved = std::exchange(resized_meanwhile, {});
+    for (HWND handle : moved)
+        if (Window* w = FindWindowObject(handle); w != nullptr && !w->destroying)
+            SyncGeometry(*w, true);
+}
 
 QRect ScreenRect()
 {
@@ -106,8 +123,11 @@ void SyncGeometry(Window& window, bool send)
 namespace {
 void SyncFromQt(HWND handle)
 {
-    if (layer_changes > 0)
+    if (layer_changes > 0) {
+        if (std::find(resized_meanwhile.begin(), resized_meanwhile.end(), handle) == resized_meanwhile.end())
+            resized_meanwhile.push_back(handle);
         return;
+    }
     if (Window* w = FindWindowObject(handle); w != nullptr && !w->destroying)
         SyncGeometry(*w, false);
 }

@@ -13,6 +13,7 @@ void WindowGoing(Window& window)
     ForgetFocusAndActivation(handle);
     MdiWindowGoing(handle);
     ForgetMenusOf(handle);
+    ReleaseWindowDCs(window);
 }
 
 }  // namespace platform::user

@@ -1,6 +1,5 @@
 #include <QScreen>
 
-#include "platform/host/qt_application.h"
 #include "platform/user/client_surface.h"
 #include "platform/user/mdi_client.h"
 #include "platform/user/menu.h"
@@ -8,6 +7,7 @@
 #include "platform/user/paint.h"
 #include "platform/user/posted_queue.h"
 #include "platform/user/top_level_frame.h"
+#include "platform/user/user_layer.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_geometry.h"
 #include "platform/user/window_object.h"
@@ -69,8 +69,7 @@ namespace user = platform::user;
 HWND CreateWindowEx(DWORD ex_style, const char* class_name, const char* window_name, DWORD style, int x, int y,
                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param)
 {
-    platform::host::EnsureApplication();
-    user::RegisterMdiClientClass();
+    user::EnsureUserLayer();
     user::WindowClass* window_class = user::FindWindowClass(class_name);
     if (window_class == nullptr)
         return nullptr;

@@ -2,7 +2,6 @@
 // modules of the layer (controls, dialogs, painting) reach a window's Qt widgets through here.
 #pragma once
 
-#include <QImage>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/surface.h"
 #include "platform/user/window.h"
 
 namespace platform::user {
@@ -45,7 +45,9 @@ struct Window {
     // itself. client: the widget that shows the client area. backing: the client's picture.
     QPointer<QWidget> outer;
     QPointer<QWidget> client;
-    QImage backing;
+    std::shared_ptr<gdi::RgbSurface> backing;
+    int painting = 0;           // BeginPaint calls not yet ended
+    std::vector<HDC> window_dcs;  // contexts GetDC gave out
     QSize reported_size;  // the client size and state the program was last told of (WM_SIZE)
     WPARAM reported_size_type = 0;
     QPoint reported_position;

@@ -15,7 +15,9 @@ QWidget* MakeMdiChildFrame(HWND client, HWND child, QWidget* content);
 // Whether the system menu lets the window close (its Close item is not grayed).
 bool SystemCloseAllowed(HWND window);
 // Fills the invalid region with the class's background brush; false when it has none.
-bool EraseBackground(Window& window);
+bool EraseBackground(Window& window, HDC dc);
+// Deletes the contexts GetDC gave out for a window that goes.
+void ReleaseWindowDCs(Window& window);
 // Keeps a new text and shows it where the window shows it (caption, MDI window list).
 void TextChanged(Window& window, const char* text);
 

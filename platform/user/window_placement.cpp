@@ -1,6 +1,5 @@
 #include "platform/rtl/int16.h"
-#include "platform/user/paint.h"
-#include "platform/user/paint_internal.h"
+#include "platform/user/user_layer.h"
 #include "platform/user/window_geometry.h"
 #include "platform/user/window_object.h"
 
@@ -68,9 +67,7 @@ BOOL SetWindowPos(HWND window, HWND insert_after, int x, int y, int width, int h
         if (!(flags & SWP_NOSIZE))
             rect.setSize(QSize(width, height));
         user::SetOuterRect(*w, rect);
-        if (!(flags & SWP_NOREDRAW))
-            user::Invalidate(*w, QRegion(w->backing.rect()), true);
-        user::SyncGeometry(*w, true);
+        user::SyncGeometry(*w, true);  // a grown part becomes invalid, what was shown stays
     }
     if (flags & SWP_SHOWWINDOW)
         ShowWindow(window, SW_SHOWNA);
@@ -133,4 +130,8 @@ void ScreenToClient(HWND window, POINT* point)
     point->y = rtl::Wrap16(point->y - origin.y());
 }
 
-HWND GetDesktopWindow() { return user::kDesktopWindow; }
+HWND GetDesktopWindow()
+{
+    user::EnsureUserLayer();
+    return user::kDesktopWindow;
+}

@@ -90,7 +90,7 @@ BOOL ShowWindow(HWND window, int show_state)
         w->style &= ~WS_VISIBLE;
     }
     if (visible && !was_visible)
-        user::Invalidate(*w, QRegion(w->backing.rect()), true);
+        user::Invalidate(*w, user::WholeClient(*w), true);
     user::SyncGeometry(*w, true);
     return was_visible ? TRUE : FALSE;
 }

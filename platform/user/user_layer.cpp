@@ -1,0 +1,26 @@
+#include "platform/user/user_layer.h"
+
+#include <QApplication>
+
+#include "platform/gdi/display.h"
+#include "platform/host/qt_application.h"
+#include "platform/kernel/message_beep.h"
+#include "platform/user/mdi_client.h"
+#include "platform/user/window_geometry.h"
+
+namespace platform::user {
+
+void EnsureUserLayer()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    host::EnsureApplication();
+    const QRect screen = ScreenRect();
+    gdi::SetScreenSize(screen.width(), screen.height());
+    RegisterMdiClientClass();
+    kernel::SetMessageBeepSound([](UINT) { QApplication::beep(); });
+}
+
+}  // namespace platform::user

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/user/automation.h"
+#include "platform/user/mdi.h"
+#include "platform/user/menu.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/window.h"
+#include "tests/platform/user/recording_window.h"
+
+namespace {
+
+using tolvarin::test::PumpAll;
+using tolvarin::test::RecordingWindows;
+
+constexpr UINT kFirstChild = 100;
+HWND frame_client;
+
+LRESULT FrameProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    return DefFrameProc(window, frame_client, message, wparam, lparam);
+}
+
+// A frame with a "&Window" popup and an MDI client; children are recording windows.
+class Mdi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WNDCLASS record;
+        record.lpfnWndProc = FrameProcedure;
+        record.lpszClassName = "Frame";
+        RegisterClass(&record);
+        window_menu = CreatePopupMenu();
+        AppendMenu(window_menu, MF_STRING, 24361, "&Cascade");
+        AppendMenu(window_menu, MF_STRING, 24362, "&Tile");
+        const HMENU bar = CreateMenu();
+        AppendMenu(bar, MF_POPUP, window_menu.value, "&Window");
+        frame = CreateWindow("Frame", "Tolvarin 3.5", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, nullptr, bar,
+                             nullptr, nullptr);
+        CLIENTCREATESTRUCT create{window_menu, kFirstChild};
+        frame_client = client = CreateWindow(MDICLIENT_CLASS, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 40,
+                                             600, 400, frame, HMENU(WORD(1)), nullptr, &create);
+        children.handler = DefMDIChildProc;
+    }
+
+    HWND Child(const char* title, DWORD style = 0, int cx = 208, int cy = 127)
+    {
+        MDICREATESTRUCT create;
+        create.szClass = children.class_name;
+        create.szTitle = title;
+        create.x = 10;
+        create.y = 10;
+        create.cx = cx;
+        create.cy = cy;
+        create.style = style;
+        return HWND(WORD(SendMessage(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create))));
+    }
+
+    HWND Active() { return HWND(LOWORD(DWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)))); }
+
+    // The children from the active one on, following the client's order, as the frame's
+    // shut-down walks them.
+    std::vector<HWND> ZOrder()
+    {
+        std::vector<HWND> order;
+        for (HWND h = GetWindow(client, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+            order.push_back(h);
+        return order;
+    }
+
+    std::vector<std::string> WindowList()
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < GetMenuItemCount(window_menu); ++i) {
+            char text[64] = {};
+            GetMenuString(window_menu, UINT(i), text, sizeof text, MF_BYPOSITION);
+            const bool checked = GetMenuState(window_menu, UINT(i), MF_BYPOSITION) & MF_CHECKED;
+            texts.push_back(std::string(text) + (checked ? " *" : ""));
+        }
+        return texts;
+    }
+
+    RecordingWindows children{"MdiChild"};
+    HMENU window_menu;
+    HWND frame;
+    HWND client;
+};
+
+TEST_F(Mdi, AChildsOuterSizeIncludesItsFrame)
+{
+    const HWND child = Child("Picture");
+    RECT outer, inner;
+    GetWindowRect(child, &outer);
+    GetClientRect(child, &inner);
+    EXPECT_EQ(outer.right - outer.left, 208);
+    EXPECT_EQ(outer.bottom - outer.top, 127);
+    EXPECT_EQ(inner.right, 200);
+    EXPECT_EQ(inner.bottom, 100);
+    EXPECT_EQ(GetParent(child), client);
+    EXPECT_EQ(GetParent(client), frame);
+}
+
+TEST_F(Mdi, ActivationOrderAndTheWalkFromTheActiveChild)
+{
+    const HWND a = Child("A");
+    const HWND b = Child("B");
+    const HWND c = Child("C");
+    EXPECT_EQ(Active(), c);
+    EXPECT_EQ(ZOrder(), (std::vector<HWND>{c, b, a}));
+
+    children.Clear();
+    SendMessage(client, WM_MDIACTIVATE, a.value, 0);
+    EXPECT_EQ(Active(), a);
+    EXPECT_EQ(ZOrder(), (std::vector<HWND>{a, c, b}));
+    const auto told = children.Of(WM_MDIACTIVATE);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].window, c);
+    EXPECT_EQ(told[0].wparam, 0);
+    EXPECT_EQ(told[1].window, a);
+    EXPECT_EQ(told[1].wparam, 1);
+    EXPECT_EQ(told[1].lparam, MAKELPARAM(a.value, c.value));
+
+    SendMessage(client, WM_MDINEXT, 0, 0);
+    EXPECT_EQ(Active(), c);
+
+    // Closing the active child activates the next one.
+    SendMessage(c, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(c));
+    EXPECT_TRUE(Active() == a || Active() == b);
+}
+
+TEST_F(Mdi, TheWindowMenuListsTheChildrenAndActivatesThem)
+{
+    EXPECT_EQ(WindowList(), (std::vector<std::string>{"&Cascade", "&Tile"}));
+    const HWND a = Child("Round Crater");
+    const HWND b = Child("Spiral Lanes 4");
+    EXPECT_EQ(WindowList(), (std::vector<std::string>{"&Cascade", "&Tile", "", "&1 Round Crater",
+                                                       "&2 Spiral Lanes 4 *"}));
+    EXPECT_TRUE(platform::user::automation::ChooseMenuItem(frame, 0, kFirstChild));
+    PumpAll();
+    EXPECT_EQ(Active(), a);
+    EXPECT_EQ(WindowList().back(), "&2 Spiral Lanes 4");
+
+    SetWindowText(b, "Tree.bmp (200 x 100 x 256 RGB)");
+    EXPECT_EQ(WindowList().back(), "&2 Tree.bmp (200 x 100 x 256 RGB)");
+    DestroyWindow(a);
+    EXPECT_EQ(WindowList(), (std::vector<std::string>{"&Cascade", "&Tile", "", "&1 Tree.bmp (200 x 100 x 256 RGB) *"}));
+    DestroyWindow(b);
+    EXPECT_EQ(WindowList(), (std::vector<std::string>{"&Cascade", "&Tile"}));
+}
+
+TEST_F(Mdi, MaximiseCascadeAndTile)
+{
+    const HWND a = Child("A");
+    SendMessage(client, WM_MDIMAXIMIZE, a.value, 0);
+    EXPECT_TRUE(IsZoomed(a));
+    const HWND b = Child("B");
+    EXPECT_TRUE(IsZoomed(b));  // a child made while the active one is maximised is maximised too
+    RECT area, maximised;
+    GetClientRect(client, &area);
+    GetClientRect(b, &maximised);
+    EXPECT_LE(maximised.right, area.right);
+    EXPECT_GT(maximised.right, area.right / 2);
+
+    children.Clear();
+    SendMessage(client, WM_MDICASCADE, 0, 0);
+    EXPECT_FALSE(IsZoomed(a));
+    EXPECT_FALSE(IsZoomed(b));
+    RECT ra, rb;
+    GetWindowRect(a, &ra);
+    GetWindowRect(b, &rb);
+    EXPECT_NE(ra.left, rb.left);
+    EXPECT_FALSE(children.Of(WM_SIZE).empty());
+
+    SendMessage(client, WM_MDITILE, 0, 0);
+    GetWindowRect(a, &ra);
+    GetWindowRect(b, &rb);
+    EXPECT_TRUE(ra.left != rb.left || ra.top != rb.top);
+}
+
+}  // namespace
