@@ -20,9 +20,4 @@ void SelectDisplayDepth(int bits_per_pixel)
     ResetPalettes(State());
 }
 
-int DisplayDepth()
-{
-    return State().display_bits;
-}
-
 }  // namespace platform::gdi

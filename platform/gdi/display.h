@@ -12,6 +12,4 @@ void SetScreenSize(int width, int height);
 // resets the system palette to the display's fixed colours; select it before making objects.
 void SelectDisplayDepth(int bits_per_pixel);
 
-int DisplayDepth();
-
 }  // namespace platform::gdi

@@ -56,7 +56,6 @@ struct BrushObject : GdiObject {
 
 struct FontObject : GdiObject {
     int height = 0;            // positive: cell height; negative: character height; 0: default
-    int width = 0;
     int weight = 0;
     bool italic = false;
     bool underline = false;

@@ -16,11 +16,11 @@ HGDIOBJ AddStock(GdiState& state, std::unique_ptr<T> object)
     return HGDIOBJ(state.objects.Add(std::move(object)));
 }
 
-HGDIOBJ StockBrush(GdiState& state, UINT style, Rgb colour)
+HGDIOBJ StockBrush(GdiState& state, UINT style, COLORREF colour)
 {
     auto brush = std::make_unique<BrushObject>();
     brush->style = style;
-    brush->colour = ColorRefOf(colour);
+    brush->colour = colour;
     return AddStock(state, std::move(brush));
 }
 
@@ -34,11 +34,11 @@ HGDIOBJ StockPen(GdiState& state, int style, COLORREF colour)
 
 void MakeStockObjects(GdiState& state)
 {
-    state.stock[WHITE_BRUSH] = StockBrush(state, BS_SOLID, MakeRgb(255, 255, 255));
-    state.stock[LTGRAY_BRUSH] = StockBrush(state, BS_SOLID, MakeRgb(192, 192, 192));
-    state.stock[GRAY_BRUSH] = StockBrush(state, BS_SOLID, MakeRgb(128, 128, 128));
-    state.stock[DKGRAY_BRUSH] = StockBrush(state, BS_SOLID, MakeRgb(64, 64, 64));
-    state.stock[BLACK_BRUSH] = StockBrush(state, BS_SOLID, MakeRgb(0, 0, 0));
+    state.stock[WHITE_BRUSH] = StockBrush(state, BS_SOLID, RGB(255, 255, 255));
+    state.stock[LTGRAY_BRUSH] = StockBrush(state, BS_SOLID, RGB(192, 192, 192));
+    state.stock[GRAY_BRUSH] = StockBrush(state, BS_SOLID, RGB(128, 128, 128));
+    state.stock[DKGRAY_BRUSH] = StockBrush(state, BS_SOLID, RGB(64, 64, 64));
+    state.stock[BLACK_BRUSH] = StockBrush(state, BS_SOLID, RGB(0, 0, 0));
     state.stock[NULL_BRUSH] = StockBrush(state, BS_NULL, 0);
     state.stock[WHITE_PEN] = StockPen(state, PS_SOLID, RGB(255, 255, 255));
     state.stock[BLACK_PEN] = StockPen(state, PS_SOLID, RGB(0, 0, 0));

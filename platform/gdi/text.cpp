@@ -41,12 +41,11 @@ POINT CellOrigin(UINT align, int x, int y, int width, const FontCell& cell)
 
 }  // namespace
 
-HFONT CreateFont(int height, int width, int, int, int weight, BYTE italic, BYTE underline, BYTE, BYTE, BYTE, BYTE,
+HFONT CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE underline, BYTE, BYTE, BYTE, BYTE,
                  BYTE, BYTE, const char* face)
 {
     auto font = std::make_unique<FontObject>();
     font->height = height;
-    font->width = width;
     font->weight = weight;
     font->italic = italic != 0;
     font->underline = underline != 0;

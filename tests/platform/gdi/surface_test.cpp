@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/display.h"
+#include "platform/gdi/drawing.h"
 #include "platform/gdi/surface.h"
 
 namespace {
@@ -47,6 +49,33 @@ TEST(WindowSurfaceDC, KnowsItsWindowAndKeepsTheSurfaceAlive)
     EXPECT_EQ(surface.use_count(), 1);
     EXPECT_FALSE(WindowOfDC(dc));
     EXPECT_FALSE(CreateWindowSurfaceDC(nullptr, HWND(WORD(1))));
+}
+
+// A window of the palette display shows only colours the system palette holds; a page shows
+// any colour; a window of the 4-bit display only its 16 colours.
+TEST(SurfaceDrawing, WindowsShowDisplayColoursPagesShowAny)
+{
+    struct Case {
+        int depth;
+        bool page;
+        std::uint32_t shown;
+    };
+    for (const Case c : {Case{8, false, 0xFFFF00}, Case{8, true, 0xFAFA05}, Case{4, false, 0xFFFF00},
+                         Case{1, false, 0xFFFFFF}}) {
+        SCOPED_TRACE(testing::Message() << c.depth << (c.page ? " page" : " window"));
+        SelectDisplayDepth(c.depth);
+        auto surface = std::make_shared<RgbSurface>(4, 4, 0);
+        const HDC dc = c.page ? CreatePageSurfaceDC(surface, 300) : CreateWindowSurfaceDC(surface, HWND(WORD(3)));
+        const HBRUSH brush = CreateSolidBrush(RGB(250, 250, 5));
+        const RECT area{1, 1, 3, 3};
+        FillRect(dc, &area, brush);
+        DeleteObject(brush);
+        EXPECT_EQ(surface->Pixel(1, 1), c.shown);
+        EXPECT_EQ(surface->Pixel(2, 2), c.shown);
+        EXPECT_EQ(surface->Pixel(3, 3), 0u);
+        DeleteDC(dc);
+    }
+    SelectDisplayDepth(8);
 }
 
 }  // namespace
