@@ -41,9 +41,11 @@ char* _GetLibVersion(char* dest)
 
 void _InitFigureTitles(void)
 {
-    // A failed allocation leaves no table; a table already current is replaced, so exactly one
-    // (or none) is current afterwards.
+    // A table already current is replaced, so exactly one is current afterwards. When memory
+    // cannot be had, nothing changes: no table, or the current one.
     TVELKSMath* fresh = new (std::nothrow) TVELKSMath;
+    if (fresh == nullptr)
+        return;
     delete FigureTitles;
     FigureTitles = fresh;
 }

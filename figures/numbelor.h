@@ -15,7 +15,8 @@ int16_t WEP(int16_t exit_type);
 // Copies the version text "3.30" with its NUL (5 bytes) into dest; returns dest.
 char* _GetLibVersion(char* dest);
 
-// Creates the title table and makes it current (a table already current is replaced).
+// Creates the title table and makes it current (a table already current is replaced). When
+// memory cannot be had, nothing changes.
 void _InitFigureTitles(void);
 // Deletes the current table, if any.
 void _UnloadFigureTitles(void);

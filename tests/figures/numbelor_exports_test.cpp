@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/test_paths.h"
 
@@ -29,16 +30,27 @@ std::set<std::string> TableNames(const std::filesystem::path& table)
     return names;
 }
 
-// The defined dynamic symbols of a shared library, as nm lists them.
-std::set<std::string> DynamicSymbols(const std::filesystem::path& library)
+// The lines a command prints.
+std::vector<std::string> OutputLines(const std::string& command)
 {
-    const std::string command = "nm -D --defined-only '" + library.string() + "'";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::set<std::string> names;
-    if (!pipe)
-        return names;
+    std::vector<std::string> lines;
     char line[512];
-    while (std::fgets(line, sizeof line, pipe.get())) {
+    while (pipe && std::fgets(line, sizeof line, pipe.get()))
+        lines.emplace_back(line);
+    return lines;
+}
+
+std::filesystem::path Library()
+{
+    return tolvarin::test::BinDir() / "numbelor.dll";
+}
+
+// The defined dynamic symbols of the library, as nm lists them: address, type, name.
+std::set<std::string> DynamicSymbols()
+{
+    std::set<std::string> names;
+    for (const std::string& line : OutputLines("nm -D --defined-only '" + Library().string() + "'")) {
         std::istringstream words(line);
         std::string address, type, name;
         if (words >> address >> type >> name)
@@ -47,11 +59,35 @@ std::set<std::string> DynamicSymbols(const std::filesystem::path& library)
     return names;
 }
 
+// The libraries it needs, from the "(NEEDED) Shared library: [name]" lines of its dynamic section.
+std::set<std::string> NeededLibraries()
+{
+    std::set<std::string> names;
+    for (const std::string& line : OutputLines("readelf -d '" + Library().string() + "'")) {
+        const auto open = line.find("(NEEDED)") != std::string::npos ? line.find('[') : std::string::npos;
+        if (open != std::string::npos)
+            names.insert(line.substr(open + 1, line.find(']') - open - 1));
+    }
+    return names;
+}
+
 TEST(NumbelorExports, AreExactlyTheExportTable)
 {
     const std::set<std::string> table = TableNames(tolvarin::test::SourceDir() / "figures" / "exports.txt");
     ASSERT_EQ(table.size(), 8u);
-    EXPECT_EQ(DynamicSymbols(tolvarin::test::BinDir() / "numbelor.dll"), table);
+    EXPECT_EQ(DynamicSymbols(), table);
+}
+
+TEST(NumbelorExports, NeedsOnlyTheStandardLibraries)
+{
+    // The run-time libraries of C and C++ (and of the sanitizers, in that build): no platform
+    // layer, no Qt.
+    const std::set<std::string> allowed = {"libstdc++.so.6", "libm.so.6",     "libgcc_s.so.1",
+                                           "libc.so.6",      "libasan.so.8", "libubsan.so.1"};
+    const std::set<std::string> needed = NeededLibraries();
+    ASSERT_TRUE(needed.count("libc.so.6"));
+    for (const std::string& name : needed)
+        EXPECT_TRUE(allowed.count(name)) << name;
 }
 
 }  // namespace
