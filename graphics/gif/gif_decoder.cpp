@@ -95,6 +95,7 @@ std::int16_t GifDecoder::restart()
     }
     previousCode = firstChar = code;
     push(static_cast<std::uint8_t>(code));
+    widenAtLimit();  // at a minimum code size of 1 the first free code, 4, already needs 3 bits
     return code;
 }
 
@@ -130,7 +131,14 @@ void GifDecoder::addString(std::int16_t code, std::uint8_t first)
     prefix[nextFree] = static_cast<std::uint16_t>(previousCode);
     suffix[nextFree] = first;
     previousCode = code;
-    if (++nextFree == limit && currentWidth < maxWidth) {
+    ++nextFree;
+    widenAtLimit();
+}
+
+// Codes grow by a bit once the next free code needs it, up to 12 bits.
+void GifDecoder::widenAtLimit()
+{
+    if (nextFree == limit && currentWidth < maxWidth) {
         width = ++currentWidth;
         limit = static_cast<std::int16_t>(limit * 2);
     }

@@ -51,6 +51,7 @@ private:
     bool pushString(std::int16_t code);
     unsigned char* popInto(unsigned char* at, unsigned char* end);
     void addString(std::int16_t code, std::uint8_t first);
+    void widenAtLimit();
     void stop(std::int16_t code);
 
     std::int16_t statusCode = 0;

@@ -43,7 +43,7 @@ TEST(GiflibPeer, WhatGiflibWroteDecodesToItsIndices)
 
 TEST(GiflibPeer, WhatWeWroteDecodesInGiflibToOurIndices)
 {
-    for (int bits = 2; bits <= 8; ++bits) {
+    for (int bits = 1; bits <= 8; ++bits) {  // giflib itself writes 1-bit images with code size 2
         for (const auto& c : PeerImages(bits)) {
             const auto m = static_cast<std::int16_t>(bits);
             const Bytes file = WrapImageData(EncodeImage(c.image, m), bits, m, c.image.width, c.image.height);

@@ -55,7 +55,7 @@ TEST(LzwCodec, OnePixelImageIsClearPixelAndEndInOneSubBlock)
 
 TEST(LzwCodec, ImagesRoundTripAtEveryCodeSize)
 {
-    for (std::int16_t m = 2; m <= 8; ++m) {
+    for (std::int16_t m = 1; m <= 8; ++m) {
         const int colors = 1 << m;
         const struct {
             const char* name;
