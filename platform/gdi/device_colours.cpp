@@ -1,5 +1,7 @@
 #include "platform/gdi/device_colours.h"
 
+#include <algorithm>
+
 #include "platform/gdi/gdi_state.h"
 
 namespace platform::gdi {
@@ -35,7 +37,8 @@ ColourTable IndexColours(const DeviceContext& dc, int bits_pixel)
     const auto* palette = Find<PaletteObject>(dc.palette);
     if (palette == nullptr || palette->is_default)
         return State().system_palette;
-    return ColourTable(palette->colours.begin(), palette->colours.begin() + 256);
+    const std::size_t count = std::min<std::size_t>(palette->entries.size(), 256);
+    return ColourTable(palette->colours.begin(), palette->colours.begin() + std::ptrdiff_t(count));
 }
 
 const ColourTable& DisplayColours()

@@ -14,8 +14,8 @@ const ColourTable& StaticColours();
 ColourTable FixedColours(int bits_pixel);
 
 // The colours the indices of a bitmap of this depth stand for in the context: at 8 bits the
-// selected palette (indices past it black), or the system palette while the default palette is
-// selected; at other depths the fixed colours.
+// selected palette's (at most 256; indices past them are black), or the system palette while
+// the default palette is selected; at other depths the fixed colours.
 ColourTable IndexColours(const DeviceContext& dc, int bits_pixel);
 
 // The colours a pixel of a window may show: the system palette, or the fixed colours of a

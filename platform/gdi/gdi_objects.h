@@ -32,7 +32,7 @@ struct BitmapObject : GdiObject {
 
 struct PaletteObject : GdiObject {
     std::vector<PALETTEENTRY> entries;
-    ColourTable colours;       // the entries' colours, then black up to 256 entries
+    ColourTable colours;       // the entries' colours
     bool is_default = false;   // the default palette: a context with it uses the system palette
 
     // Brings the colours up to date after the entries changed.

@@ -64,9 +64,8 @@ void MakeStockObjects(GdiState& state)
 
 void PaletteObject::EntriesChanged()
 {
-    colours.assign(std::max<std::size_t>(entries.size(), 256), MakeRgb(0, 0, 0));
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        colours[i] = RgbOf(entries[i]);
+    colours.resize(entries.size());
+    std::transform(entries.begin(), entries.end(), colours.begin(), [](const PALETTEENTRY& e) { return RgbOf(e); });
 }
 
 void ResetPalettes(GdiState& state)

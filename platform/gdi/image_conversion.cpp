@@ -10,15 +10,13 @@ namespace platform::gdi {
 
 namespace {
 
-// The colours of a bitmap's indices through the palette (null: the system palette).
+// The colours a bitmap's indices can stand for through the palette (null: the system palette).
 ColourTable ColoursThrough(const BitmapObject& bitmap, HPALETTE palette)
 {
     DeviceContext view;
     if (palette)
         view.palette = palette;
-    ColourTable colours = IndexColours(view, bitmap.bits_pixel);
-    colours.resize(256, 0);
-    return colours;
+    return IndexColours(view, bitmap.bits_pixel);
 }
 
 }  // namespace
@@ -28,7 +26,8 @@ RgbSurface BitmapToRgb(HBITMAP bitmap, HPALETTE palette)
     const BitmapObject* object = Find<BitmapObject>(bitmap);
     if (object == nullptr)
         return RgbSurface(0, 0);
-    const ColourTable colours = ColoursThrough(*object, palette);
+    ColourTable colours = ColoursThrough(*object, palette);
+    colours.resize(256, 0);
     RgbSurface image(object->width, object->height);
     for (int y = 0; y < object->height; ++y) {
         const BYTE* in = object->Row(y);
@@ -45,9 +44,7 @@ HBITMAP RgbToBitmap(const RgbSurface& image, HPALETTE palette)
     BitmapObject* object = Find<BitmapObject>(bitmap);
     if (object == nullptr)
         return nullptr;
-    const ColourTable colours = ColoursThrough(*object, palette);
-    const std::size_t used = std::size_t(1) << object->bits_pixel;
-    const ColourTable choices(colours.begin(), colours.begin() + std::ptrdiff_t(used));
+    const ColourTable choices = ColoursThrough(*object, palette);
     std::unordered_map<Rgb, BYTE> nearest;
     for (int y = 0; y < image.Height(); ++y) {
         const std::uint32_t* in = image.Row(y);

@@ -145,7 +145,7 @@ UINT GetNearestPaletteIndex(HPALETTE palette, COLORREF colour)
     const PaletteObject* object = Find<PaletteObject>(palette);
     if (object == nullptr)
         return 0;
-    return UINT(NearestIndex(std::span(object->colours).first(object->entries.size()), RgbOf(colour)));
+    return UINT(NearestIndex(object->colours, RgbOf(colour)));
 }
 
 COLORREF GetNearestColor(HDC handle, COLORREF colour)

@@ -33,6 +33,17 @@ TEST(ImageConversion, RgbToIndicesAndBackThroughAPalette)
     DeleteObject(palette);
 }
 
+// A short palette offers only its own entries, never the black that pads it in the bitmap.
+TEST(ImageConversion, ShortPaletteOffersOnlyItsEntries)
+{
+    const HPALETTE palette = MakePalette({{200, 200, 200}, {90, 90, 90}});
+    const RgbSurface image(1, 1, 0x000000);
+    const HBITMAP bitmap = RgbToBitmap(image, palette);
+    EXPECT_EQ(BitmapToRgb(bitmap, palette).Pixel(0, 0), 0x5A5A5Au);
+    DeleteObject(bitmap);
+    DeleteObject(palette);
+}
+
 TEST(ImageConversion, WithoutPaletteUsesTheSystemPalette)
 {
     RgbSurface image(1, 1, 0xFEFE00);
