@@ -1,0 +1,73 @@
+// The "COMBOBOX" class: a drop-down list (a QComboBox that takes no typing). A user's choice
+// posts CBN_SELCHANGE.
+#include <QComboBox>
+
+#include "platform/controls/control_widget.h"
+#include "platform/controls/controls.h"
+#include "platform/controls/string_list.h"
+
+namespace platform::controls {
+
+namespace {
+
+QWidget* MakeComboBox(HWND control, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(false);
+    combo->setCurrentIndex(-1);
+    QObject::connect(combo, &QComboBox::activated, combo, [control] { PostNotification(control, CBN_SELCHANGE); });
+    return combo;
+}
+
+class ComboEntries : public StringList {
+public:
+    explicit ComboEntries(QComboBox* combo) : combo_(combo) {}
+    int Count() const override { return combo_->count(); }
+    QString Text(int index) const override { return combo_->itemText(index); }
+    // Qt selects the first entry added to an empty box; the platform selects nothing.
+    void Insert(int index, const QString& text) override
+    {
+        const bool none = combo_->currentIndex() < 0;
+        combo_->insertItem(index, text);
+        if (none)
+            combo_->setCurrentIndex(-1);
+    }
+    void Remove(int index) override { combo_->removeItem(index); }
+    void Clear() override { combo_->clear(); }
+    int Selection() const override { return combo_->currentIndex(); }
+    void Select(int index) override { combo_->setCurrentIndex(index); }
+
+private:
+    QComboBox* combo_;
+};
+
+LRESULT ComboBoxMessage(HWND control, QComboBox* combo, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ComboEntries entries(combo);
+    const auto text = [lParam] { return QtText(reinterpret_cast<const char*>(lParam)); };
+    const int index = static_cast<std::int16_t>(wParam);
+    switch (message) {
+    case CB_ADDSTRING: return entries.Add(text(), StyleOf(control) & CBS_SORT);
+    case CB_INSERTSTRING: return entries.InsertAt(index, text());
+    case CB_DELETESTRING: return entries.RemoveAt(index);
+    case CB_RESETCONTENT: entries.Clear(); return 0;
+    case CB_GETCOUNT: return entries.Count();
+    case CB_SETCURSEL: return entries.SelectAt(index);
+    case CB_GETCURSEL: return entries.Selection();
+    case CB_GETLBTEXT: return entries.CopyEntry(index, reinterpret_cast<char*>(lParam));
+    case CB_GETLBTEXTLEN: return entries.EntryLength(index);
+    case CB_FINDSTRING: return entries.FindPrefix(index, text());
+    case CB_SELECTSTRING: return entries.SelectPrefix(index, text());
+    case WM_GETTEXT: return CopyText(combo->currentText(), reinterpret_cast<char*>(lParam), wParam);
+    default: return DefWindowProc(control, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+void RegisterComboBoxClass()
+{
+    RegisterControlClass("COMBOBOX", ControlProc<QComboBox, ComboBoxMessage>, MakeComboBox);
+}
+
+}  // namespace platform::controls

@@ -1,0 +1,32 @@
+#include "platform/controls/control_group.h"
+
+#include <algorithm>
+
+#include "platform/controls/control_widget.h"
+
+namespace platform::controls {
+
+std::vector<HWND> ChildrenInOrder(HWND parent)
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
+std::vector<HWND> GroupOf(HWND control)
+{
+    const std::vector<HWND> children = ChildrenInOrder(GetParent(control));
+    const auto at = std::find(children.begin(), children.end(), control);
+    if (at == children.end())
+        return {control};
+    auto first = at;
+    while (first != children.begin() && (StyleOf(*first) & WS_GROUP) == 0)
+        --first;
+    auto last = at + 1;
+    while (last != children.end() && (StyleOf(*last) & WS_GROUP) == 0)
+        ++last;
+    return std::vector<HWND>(first, last);
+}
+
+}  // namespace platform::controls

@@ -1,0 +1,125 @@
+// The keyboard handling of dialogs: Tab and Shift+Tab move the focus to the next or previous
+// control with WS_TABSTOP, arrow keys to the next or previous control of the focus's group
+// (checking an automatic radio button they land on), Enter sends the command of the default
+// button (IDOK when none is set) and Esc the command IDCANCEL, both as clicks of those buttons.
+#include <algorithm>
+#include <vector>
+
+#include "platform/controls/controls.h"
+#include "platform/controls/focus.h"
+#include "platform/dialog/dialog.h"
+#include "platform/dialog/dialog_state.h"
+#include "platform/user/input.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/window.h"
+
+namespace {
+
+DWORD StyleOf(HWND window)
+{
+    return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
+}
+
+bool CanTakeFocus(HWND control)
+{
+    return (StyleOf(control) & WS_VISIBLE) && IsWindowEnabled(control);
+}
+
+std::vector<HWND> Controls(HWND dialog)
+{
+    std::vector<HWND> controls;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        controls.push_back(child);
+    return controls;
+}
+
+// The control `steps` places on from `from` (wrapping) that satisfies `wanted`, or null.
+template <typename Wanted>
+HWND Step(const std::vector<HWND>& controls, HWND from, bool previous, Wanted wanted)
+{
+    const int count = static_cast<int>(controls.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i) {
+        if (controls[static_cast<std::size_t>(i)] == from)
+            at = i;
+    }
+    for (int step = 1; step <= count; ++step) {
+        const int index = at < 0 ? (previous ? count - step : step - 1) : ((at + (previous ? -step : step)) % count + count) % count;
+        const HWND candidate = controls[static_cast<std::size_t>(index)];
+        if (wanted(candidate))
+            return candidate;
+    }
+    return HWND();
+}
+
+void PressButton(HWND dialog, int id)
+{
+    const HWND button = GetDlgItem(dialog, id);
+    if (!button || IsWindowEnabled(button))
+        SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(button.value, BN_CLICKED));
+}
+
+}  // namespace
+
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
+{
+    return Step(Controls(dialog), control, previous,
+                [](HWND candidate) { return (StyleOf(candidate) & WS_TABSTOP) && CanTakeFocus(candidate); });
+}
+
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
+{
+    const std::vector<HWND> all = Controls(dialog);
+    // The group: from the control with WS_GROUP at or before `control` to the next one.
+    std::vector<HWND> group;
+    for (HWND child : all) {
+        if ((StyleOf(child) & WS_GROUP) && !group.empty() &&
+            std::find(group.begin(), group.end(), control) != group.end())
+            break;
+        if (StyleOf(child) & WS_GROUP)
+            group.clear();
+        group.push_back(child);
+    }
+    return Step(group, control, previous, CanTakeFocus);
+}
+
+BOOL IsDialogMessage(HWND dialog, MSG* msg)
+{
+    if (msg == nullptr || !dialog || !(msg->hwnd == dialog || IsChild(dialog, msg->hwnd)))
+        return FALSE;
+    if (msg->message == WM_KEYDOWN) {
+        const HWND focus = platform::controls::FocusedControl();
+        switch (msg->wParam) {
+        case VK_TAB:
+            if (const HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0))
+                SetFocus(next);
+            return TRUE;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+            if (const HWND next = GetNextDlgGroupItem(dialog, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP)) {
+                SetFocus(next);
+                if ((StyleOf(next) & 0x0F) == BS_AUTORADIOBUTTON) {
+                    platform::controls::CheckAutoRadio(next);
+                    SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(next)),
+                                MAKELPARAM(next.value, BN_CLICKED));
+                }
+            }
+            return TRUE;
+        case VK_RETURN: {
+            const DWORD default_id = static_cast<DWORD>(SendMessage(dialog, DM_GETDEFID, 0, 0));
+            PressButton(dialog, HIWORD(default_id) == DC_HASDEFID ? LOWORD(default_id) : IDOK);
+            return TRUE;
+        }
+        case VK_ESCAPE:
+            PressButton(dialog, IDCANCEL);
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    TranslateMessage(msg);
+    DispatchMessage(msg);
+    return TRUE;
+}

@@ -1,0 +1,96 @@
+// Modal dialogs: the owner is disabled while the dialog's own loop runs; the loop ends after
+// the message in which EndDialog was called. A WM_QUIT taken by the loop ends the dialog too
+// and is posted again for the program's own loop.
+#include <utility>
+
+#include "platform/controls/focus.h"
+#include "platform/dialog/dialog.h"
+#include "platform/dialog/dialog_automation.h"
+#include "platform/dialog/dialog_create.h"
+#include "platform/dialog/dialog_state.h"
+#include "platform/resource/module_resources.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/window.h"
+
+namespace platform::dialog {
+
+namespace {
+
+std::function<void(HWND)>& Responder()
+{
+    static std::function<void(HWND)> responder;
+    return responder;
+}
+
+int RunModal(HWND dialog, HWND owner)
+{
+    const bool owner_was_enabled = owner && IsWindowEnabled(owner);
+    if (owner_was_enabled)
+        EnableWindow(owner, FALSE);
+    if (Responder())
+        Responder()(dialog);
+    MSG msg;
+    for (;;) {
+        const DialogState* state = FindDialog(dialog);
+        if (state == nullptr || state->ended)
+            break;
+        if (!GetMessage(&msg, HWND(), 0, 0)) {
+            PostQuitMessage(static_cast<std::int16_t>(msg.wParam));
+            break;
+        }
+        if (!IsDialogMessage(dialog, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+    const DialogState* state = FindDialog(dialog);
+    const int result = state != nullptr && state->ended ? state->result : IDCANCEL;
+    if (owner_was_enabled)
+        EnableWindow(owner, TRUE);
+    if (IsWindow(dialog))
+        DestroyWindow(dialog);
+    return result;
+}
+
+}  // namespace
+
+void automation::SetModalDialogResponder(std::function<void(HWND dialog)> responder)
+{
+    Responder() = std::move(responder);
+}
+
+bool automation::ClickControl(HWND control)
+{
+    return controls::ClickButton(control);
+}
+
+}  // namespace platform::dialog
+
+int DialogBoxParam(HINSTANCE instance, const platform::resource::ResourceName& name, HWND owner,
+                   DLGPROC procedure, LPARAM param)
+{
+    const platform::resource::DialogTemplate* dialog_template = platform::resource::FindDialog(instance, name);
+    if (dialog_template == nullptr)
+        return -1;
+    const HWND dialog =
+        platform::dialog::CreateDialogFromTemplate(instance, *dialog_template, owner, procedure, param, true);
+    if (!dialog)
+        return -1;
+    return platform::dialog::RunModal(dialog, owner);
+}
+
+int DialogBox(HINSTANCE instance, const platform::resource::ResourceName& name, HWND owner, DLGPROC procedure)
+{
+    return DialogBoxParam(instance, name, owner, procedure, 0);
+}
+
+BOOL EndDialog(HWND dialog, int result)
+{
+    platform::dialog::DialogState* state = platform::dialog::FindDialog(dialog);
+    if (state == nullptr)
+        return FALSE;
+    state->ended = true;
+    state->result = result;
+    ShowWindow(dialog, SW_HIDE);
+    return TRUE;
+}

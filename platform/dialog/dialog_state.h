@@ -1,0 +1,30 @@
+// Private: what the dialog functions keep for each dialog window.
+#pragma once
+
+#include <functional>
+
+#include "platform/base/wintypes.h"
+#include "platform/dialog/dialog.h"
+
+namespace platform::dialog {
+
+struct DialogState {
+    DLGPROC procedure = nullptr;
+    bool modal = false;
+    bool ended = false;
+    int result = 0;
+    WORD default_id = IDOK;
+    int base_x = 6;  // the dialog font's average character width and height in pixels
+    int base_y = 13;
+    HFONT font;
+};
+
+// The state of a dialog window, or null for any other window.
+DialogState* FindDialog(HWND dialog);
+DialogState& AddDialog(HWND dialog);
+void RemoveDialog(HWND dialog);
+
+// The dialog a control (or the dialog itself) belongs to, or null.
+HWND DialogOf(HWND window);
+
+}  // namespace platform::dialog

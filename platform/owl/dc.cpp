@@ -1,0 +1,13 @@
+#include "platform/owl/dc.h"
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/surface.h"
+
+TPaintDC::TPaintDC(HWND window) : window_(window) { dc_ = BeginPaint(window, &Ps); }
+TPaintDC::~TPaintDC() { EndPaint(window_, &Ps); }
+
+TScreenDC::TScreenDC() : TDC(platform::gdi::CreateScreenDC()) {}
+TScreenDC::~TScreenDC() { DeleteDC(dc_); }
+
+TMemoryDC::TMemoryDC(HDC compatible) : TDC(CreateCompatibleDC(compatible)) {}
+TMemoryDC::~TMemoryDC() { DeleteDC(dc_); }

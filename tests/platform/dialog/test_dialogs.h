@@ -1,0 +1,7 @@
+// Ids of the test program's dialog template "SETT", shaped like a settings dialog.
+#pragma once
+
+namespace test_dialog {
+inline constexpr int kWidth = 104, kHeight = 105, kMarkers = 109, kUseBitmap = 111, kRestore = 106, kByColour = 108,
+                     kByBrightness = 112, kMethod = 113, kFiles = 120, kLabel = 200;
+}  // namespace test_dialog
