@@ -57,14 +57,15 @@ inline double AtanPolynomial(double t)
     return t * (low + t8 * high);
 }
 
-// atan of 0 <= a <= 1: above tan(pi/12), through atan(a) = pi/6 + atan((sqrt(3) a - 1) / (sqrt(3) + a)).
-inline double AtanUnit(double a)
+// atan(low / high) for 0 <= low <= high, high > 0, with one division: above tan(pi/12),
+// through atan(a) = pi/6 + atan((sqrt(3) a - 1) / (sqrt(3) + a)) with a = low / high.
+inline double AtanOfRatio(double low, double high)
 {
     constexpr double kTanPiOver12 = 0.26794919243112270;
     constexpr double kSqrt3 = 1.73205080756887729;
-    if (a <= kTanPiOver12)
-        return AtanPolynomial(a);
-    return kPi / 6 + AtanPolynomial((kSqrt3 * a - 1) / (kSqrt3 + a));
+    if (low <= kTanPiOver12 * high)
+        return AtanPolynomial(low / high);
+    return kPi / 6 + AtanPolynomial((kSqrt3 * low - high) / (kSqrt3 * high + low));
 }
 
 }  // namespace detail
@@ -93,7 +94,7 @@ inline double FastAtan2(double y, double x)
     if (ay == 0 && ax == 0)
         return 0;
     const bool steep = ay > ax;
-    double angle = detail::AtanUnit(steep ? ax / ay : ay / ax);
+    double angle = steep ? detail::AtanOfRatio(ax, ay) : detail::AtanOfRatio(ay, ax);
     if (steep)
         angle = detail::kHalfPi - angle;
     if (x < 0)

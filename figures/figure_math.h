@@ -20,12 +20,12 @@ struct ExactMath {
 
 class FastMath {
 public:
-    // A value truncated by a formula carries at most 40 times the fast functions' error (the
-    // largest factor on a sine or an angle in any formula, 6 × 6 in figure 18, plus the rest),
-    // and the rounding of values below 2^13; a distance from the nearest integer of this much
-    // decides the truncation.
+    // A value truncated by a formula differs from the exact evaluation's by at most 42 times
+    // the fast functions' error (figure 18: 6 × 6 on the angle, 6 on the sine), plus roundings
+    // of arguments below 2^12, about 1e-11. A distance from the nearest integer of this much
+    // decides the truncation with a margin of over 100.
     static constexpr double kDecidedBeyond = 1e-6;
-    static_assert(40 * kFastTrigError * 100 <= kDecidedBeyond);
+    static_assert(50 * kFastTrigError * 100 <= kDecidedBeyond);
 
     static double Sin(double x) { return FastSin(x); }
     static double Atan2(double y, double x) { return FastAtan2(y, x); }
