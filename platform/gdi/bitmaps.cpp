@@ -7,6 +7,7 @@
 
 #include "platform/gdi/bitmap_limits.h"
 #include "platform/gdi/canvas.h"
+#include "platform/gdi/coordinates.h"
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/gdi/pixel_transfer.h"
@@ -128,7 +129,7 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
     DeviceContext* to = FindDC(destination);
     DeviceContext* from = FindDC(source);
     if (to == nullptr || from == nullptr || rop != SRCCOPY || width < 0 || height < 0 || source_width <= 0 ||
-        source_height <= 0)
+        source_height <= 0 || !AllCoordinates({x, y, width, height, source_x, source_y, source_width, source_height}))
         return FALSE;
     const Canvas out(*to);
     const Canvas in(*from);

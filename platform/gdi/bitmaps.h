@@ -14,6 +14,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_pixel, const 
 // the bitmap it holds. Its pixels start at 0.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 
+// Positions and sizes outside the 16-bit range fail.
 BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int source_x, int source_y, DWORD rop);
 // Nearest neighbour: destination pixel (x + i, y + j) takes source pixel
 // (source_x + i * source_width / width, source_y + j * source_height / height), rounded down.

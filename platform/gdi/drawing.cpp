@@ -7,6 +7,7 @@
 
 #include "platform/gdi/brush_fill.h"
 #include "platform/gdi/canvas.h"
+#include "platform/gdi/coordinates.h"
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/gdi_types.h"
 
@@ -41,7 +42,7 @@ HPEN CreatePen(int style, int width, COLORREF colour)
 {
     auto pen = std::make_unique<PenObject>();
     pen->style = style;
-    pen->width = std::max(width, 1);
+    pen->width = std::clamp(width, 1, 32767);
     pen->colour = colour;
     return AddObject<HPEN>(std::move(pen));
 }
@@ -74,6 +75,10 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom)
     if (dc == nullptr)
         return FALSE;
     Canvas canvas(*dc);
+    left = Coordinate(left);
+    top = Coordinate(top);
+    right = Coordinate(right);
+    bottom = Coordinate(bottom);
     if (left > right)
         std::swap(left, right);
     if (top > bottom)
@@ -117,8 +122,10 @@ BOOL PatBlt(HDC handle, int left, int top, int width, int height, DWORD rop)
     if (dc == nullptr)
         return FALSE;
     Canvas canvas(*dc);
-    const int right = left + width;
-    const int bottom = top + height;
+    left = Coordinate(left);
+    top = Coordinate(top);
+    const int right = left + Coordinate(width);
+    const int bottom = top + Coordinate(height);
     if (rop == PATCOPY) {
         if (const BrushObject* brush = Find<BrushObject>(dc->brush))
             FillWithBrush(canvas, *brush, left, top, right, bottom);
@@ -148,6 +155,8 @@ BOOL LineTo(HDC handle, int x, int y)
         return FALSE;
     const int x0 = dc->position.x;
     const int y0 = dc->position.y;
+    x = Coordinate(x);
+    y = Coordinate(y);
     dc->position = {std::int16_t(x), std::int16_t(y)};
     const PenObject* pen = Find<PenObject>(dc->pen);
     if (pen == nullptr || pen->style == PS_NULL)

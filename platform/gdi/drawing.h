@@ -1,5 +1,6 @@
 // Pens, brushes and shapes, drawn by the layer's own code into bitmaps and surfaces. Rectangles
-// exclude their right and bottom edges; a shape's border lies inside it.
+// exclude their right and bottom edges; a shape's border lies inside it. Positions and sizes
+// are 16-bit values, as the platform's callers hold them.
 #pragma once
 
 #include "platform/base/wintypes.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/gdi/canvas.h"
+#include "platform/gdi/coordinates.h"
 #include "platform/gdi/font_engine.h"
 #include "platform/gdi/gdi_state.h"
 
@@ -88,10 +89,8 @@ BOOL TextOut(HDC handle, int x, int y, const char* text, int count)
     const std::string_view chars = TextOf(text, count);
     const TextMask mask = RasteriseText(*font, chars);
     const bool update_position = (dc->text_align & TA_UPDATECP) != 0;
-    if (update_position) {
-        x = dc->position.x;
-        y = dc->position.y;
-    }
+    x = update_position ? dc->position.x : Coordinate(x);
+    y = update_position ? dc->position.y : Coordinate(y);
     const POINT origin = CellOrigin(dc->text_align, x, y, mask.width, MeasureFont(*font));
     if (update_position)
         dc->position.x = std::int16_t(dc->position.x + mask.width);

@@ -55,6 +55,7 @@ TEST(Blits, BitBltClipsAtEveryEdge)
                                                    0, 0, 0, 1,  //
                                                    0, 0, 0, 4}));
     EXPECT_FALSE(BitBlt(target.dc, 0, 0, 1, 1, tile.dc, 0, 0, 0x00330008));  // NOTSRCCOPY
+    EXPECT_FALSE(StretchBlt(target.dc, 0, 0, 1 << 30, 4, tile.dc, 0, 0, 3, 3, SRCCOPY));  // past 16 bits
 }
 
 // A window shows an 8-bit picture through the palette its context realised; without one, the
