@@ -11,6 +11,23 @@
 
 namespace platform::user::automation {
 
+namespace {
+Responder responder;
+std::vector<BoxShown> shown;
+}  // namespace
+
+void SetResponder(Responder answer) { responder = std::move(answer); }
+const std::vector<BoxShown>& BoxesShown() { return shown; }
+void ClearBoxesShown() { shown.clear(); }
+
+std::optional<int> Respond(const BoxShown& box)
+{
+    shown.push_back(box);
+    if (!responder)
+        return std::nullopt;
+    return responder(box);
+}
+
 void ClickClose(HWND window)
 {
     if (Window* w = FindWindowObject(window); w != nullptr && !w->outer.isNull())

@@ -4,11 +4,39 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/wintypes.h"
 
 namespace platform::user::automation {
+
+// A message box or dialog of the layer as it was about to be shown: its kind ("MessageBox",
+// "BWCCMessageBox", or a dialog's name), owner, text, caption and style.
+struct BoxShown {
+    std::string kind;
+    HWND owner;
+    std::string text;
+    std::string caption;
+    UINT style = 0;
+};
+
+// The responder answers in the user's place with the button's result (IDOK, IDYES ...); with
+// none set the box waits for a real user. Every box is recorded, answered or not.
+using Responder = std::function<int(const BoxShown&)>;
+void SetResponder(Responder responder);
+const std::vector<BoxShown>& BoxesShown();
+void ClearBoxesShown();
+// For the layer's boxes and dialogs: records the box and gives the responder's answer, or
+// nothing when a user must answer.
+std::optional<int> Respond(const BoxShown& box);
+
+// The message box that waits for a real user (no responder): its text as shown (line breaks as
+// "\n"), and pressing its button with the given answer; nothing and false when none is open.
+std::optional<std::string> OpenBoxText();
+bool PressOpenBoxButton(int answer);
 
 // Clicks the close button of a top-level window or MDI child.
 void ClickClose(HWND window);
