@@ -38,7 +38,6 @@ GifDecoder::GifDecoder(std::FILE* fp_, std::int16_t minCodeSize, std::int16_t ro
         ended = true;
         return;
     }
-    stackDepth = 0;
     clear();
 }
 
@@ -78,7 +77,7 @@ void GifDecoder::stop(std::int16_t code)
     ended = true;
 }
 
-std::int16_t GifDecoder::restart()
+void GifDecoder::restart()
 {
     clear();
     std::int16_t code;
@@ -87,16 +86,13 @@ std::int16_t GifDecoder::restart()
     while (code == clearCode);
     if (code < 0 || code == endCode) {
         ended = true;
-        return code;
-    }
-    if (code > clearCode) {
+    } else if (code > clearCode) {
         stop(kBadCode);  // a string code with no string before it
-        return code;
+    } else {
+        previousCode = firstChar = code;
+        push(static_cast<std::uint8_t>(code));
+        widenAtLimit();  // at a minimum code size of 1 the first free code, 4, already needs 3 bits
     }
-    previousCode = firstChar = code;
-    push(static_cast<std::uint8_t>(code));
-    widenAtLimit();  // at a minimum code size of 1 the first free code, 4, already needs 3 bits
-    return code;
 }
 
 bool GifDecoder::pushString(std::int16_t code)
@@ -125,7 +121,7 @@ unsigned char* GifDecoder::popInto(unsigned char* at, unsigned char* end)
 }
 
 // The entry for the previous string and the first pixel of the string just decoded.
-void GifDecoder::addString(std::int16_t code, std::uint8_t first)
+inline void GifDecoder::addString(std::int16_t code, std::uint8_t first)
 {
     firstChar = first;
     prefix[nextFree] = static_cast<std::uint16_t>(previousCode);
@@ -136,7 +132,7 @@ void GifDecoder::addString(std::int16_t code, std::uint8_t first)
 }
 
 // Codes grow by a bit once the next free code needs it, up to 12 bits.
-void GifDecoder::widenAtLimit()
+inline void GifDecoder::widenAtLimit()
 {
     if (nextFree == limit && currentWidth < maxWidth) {
         width = ++currentWidth;
@@ -159,6 +155,11 @@ std::int16_t GifDecoder::decode(unsigned char* destination, std::int16_t n)
         unsigned char* const end = rowBuffer + rowWidth;
         while (at < end && !ended) {
             const std::int16_t code = nextCode();
+            if (code >= 0 && code < clearCode && nextFree < tableSize) {
+                *at++ = static_cast<unsigned char>(code);  // a pixel, the most frequent code
+                addString(code, static_cast<std::uint8_t>(code));
+                continue;
+            }
             if (code < 0) {
                 ended = true;
                 break;
@@ -175,10 +176,6 @@ std::int16_t GifDecoder::decode(unsigned char* destination, std::int16_t n)
             } else if (code > nextFree) {
                 stop(kBadCode);
                 break;
-            } else if (code < clearCode) {  // a pixel, the most frequent code: straight into the row
-                *at++ = static_cast<unsigned char>(code);
-                addString(code, static_cast<std::uint8_t>(code));
-                continue;
             } else {
                 const bool repeat = code == nextFree;  // the previous string and its own first pixel
                 const bool fits = (!repeat || push(static_cast<std::uint8_t>(firstChar)) == 0) &&

@@ -44,9 +44,7 @@ public:
 
 private:
     // clear, then skip clear codes; the code found must be a pixel or the end code.
-    std::int16_t restart();
-    // Takes the code that follows a clear; answers whether decoding goes on.
-    bool startAfterClear(unsigned char*& at, unsigned char* end);
+    void restart();
     // Pushes the string of a code, last pixel first; answers whether it fitted on the stack.
     bool pushString(std::int16_t code);
     unsigned char* popInto(unsigned char* at, unsigned char* end);

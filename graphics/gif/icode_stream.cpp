@@ -1,6 +1,7 @@
 #include "graphics/gif/icode_stream.h"
 
 #include <algorithm>
+#include <bit>
 
 // GIF codes are at most 12 bits wide.
 iCodeStream::iCodeStream(std::FILE* fp_, std::int16_t width_) : fp(fp_), width(std::clamp<std::int16_t>(width_, 1, 12)) {}
@@ -27,3 +28,31 @@ std::int16_t iCodeStream::getbyte()
 }
 
 std::int16_t iCodeStream::getcode() { return nextCode(); }
+
+// Takes the bits of the code a run at a time, bit 0 of each byte first, fetching bytes (and
+// sub-blocks) as they are used up.
+std::int16_t iCodeStream::nextCodeAcrossBlocks()
+{
+    int next = byteMask == 0x80 ? 8 : std::countr_zero(byteMask) + 1;  // next unread bit of byte
+    int value = 0;
+    for (int have = 0; have < width;) {
+        if (next == 8) {
+            const std::int16_t fetched = nextByte();
+            if (fetched < 0) {
+                code = static_cast<std::int16_t>(value);
+                byteMask = 0x80;
+                return -1;
+            }
+            byte = static_cast<std::uint8_t>(fetched);
+            next = 0;
+        }
+        const int take = std::min(8 - next, width - have);
+        value |= ((byte >> next) & ((1 << take) - 1)) << have;
+        have += take;
+        next += take;
+    }
+    byteMask = static_cast<std::uint8_t>(1u << (next - 1));
+    code = static_cast<std::int16_t>(value);
+    codeMask = static_cast<std::int16_t>(1 << width);
+    return code;
+}

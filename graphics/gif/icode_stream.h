@@ -3,7 +3,6 @@
 // The stream belongs to the caller: it is read here, never repositioned or closed.
 #pragma once
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +22,7 @@ protected:
     // getbyte and getcode, inline for the decoder's loop.
     std::int16_t nextByte() { return position < count ? block[position++] : getbyte(); }
     std::int16_t nextCode();
+    std::int16_t nextCodeAcrossBlocks();
 
     std::FILE* fp;
     std::uint8_t block[255] = {};
@@ -35,42 +35,21 @@ protected:
     std::int16_t codeMask = 1;  // the next bit of code
 };
 
-// Takes the bits of the code from the current byte and the bytes that follow it, bit 0 of each
-// byte first: at once when the sub-block holds two more bytes (a code of at most 12 bits ends
-// within them), else a run of bits at a time.
+// A code of at most 12 bits ends within the current byte and the two after it: when the
+// sub-block still holds those, the code is taken from them at once.
 inline std::int16_t iCodeStream::nextCode()
 {
-    int next = byteMask == 0x80 ? 8 : std::countr_zero(byteMask) + 1;  // next unread bit of byte
-    int value = 0;
-    if (count - position >= 2) {
-        const unsigned window = byte | unsigned{block[position]} << 8 | unsigned{block[position + 1]} << 16;
-        value = static_cast<int>(window >> next & ((1u << width) - 1));
-        const int last = next + width - 1;  // the window's bit that ends the code
-        if (last >= 8) {
-            position = static_cast<std::int16_t>(position + last / 8);
-            byte = block[position - 1];
-        }
-        byteMask = static_cast<std::uint8_t>(1u << (last % 8));
-    } else {
-        for (int have = 0; have < width;) {
-            if (next == 8) {
-                const std::int16_t fetched = nextByte();
-                if (fetched < 0) {
-                    code = static_cast<std::int16_t>(value);
-                    byteMask = 0x80;
-                    return -1;
-                }
-                byte = static_cast<std::uint8_t>(fetched);
-                next = 0;
-            }
-            const int take = std::min(8 - next, width - have);
-            value |= ((byte >> next) & ((1 << take) - 1)) << have;
-            have += take;
-            next += take;
-        }
-        byteMask = static_cast<std::uint8_t>(1u << (next - 1));
+    if (count - position < 2)
+        return nextCodeAcrossBlocks();
+    const int next = byteMask == 0x80 ? 8 : std::countr_zero(byteMask) + 1;  // next unread bit of byte
+    const unsigned window = byte | unsigned{block[position]} << 8 | unsigned{block[position + 1]} << 16;
+    code = static_cast<std::int16_t>(window >> next & ((1u << width) - 1));
+    const int last = next + width - 1;  // the window's bit that ends the code
+    if (last >= 8) {
+        position = static_cast<std::int16_t>(position + last / 8);
+        byte = block[position - 1];
     }
-    code = static_cast<std::int16_t>(value);
+    byteMask = static_cast<std::uint8_t>(1u << (last % 8));
     codeMask = static_cast<std::int16_t>(1 << width);
     return code;
 }

@@ -210,6 +210,20 @@ TEST(LzwCodec, EncoderTakesPixelsModuloTheCodeSize)
     EXPECT_EQ(decoded.image.pixels, (std::vector<std::uint8_t>{1, 3, 2, 0}));
 }
 
+TEST(LzwCodec, FindstrProbesFromCharacterTimes16XorPrefix)
+{
+    ByteStream out;
+    GifEncoder encoder(out.get(), 8);
+    encoder.init();
+    EXPECT_EQ(encoder.findstr(0x12, 0x34), 0x352);  // empty: where the string belongs
+    std::uint8_t pixels[] = {0x12, 0x34};
+    encoder.encode(pixels, 2);
+    EXPECT_EQ(encoder.findstr(0x12, 0x34), 0x352);  // now it holds the string
+    // Another string with the same first slot steps back by 5101 - 0x352, wrapping.
+    EXPECT_EQ(encoder.findstr(0x02, 0x35), 0x352 - (5101 - 0x352) + 5101);
+    EXPECT_EQ(encoder.findstr(0, 0), 0);
+}
+
 TEST(LzwCodec, EncoderReportsWriteErrors)
 {
     std::FILE* readOnly = std::fopen("/dev/null", "rb");
