@@ -31,29 +31,23 @@ HDC AddDeviceContext(DcKind kind, std::shared_ptr<RgbSurface> surface, HWND wind
     }
     if (kind == DcKind::Memory)
         dc->bitmap = state.stock_bitmap;
-    for (HGDIOBJ selected : {HGDIOBJ(dc->palette), HGDIOBJ(dc->pen), HGDIOBJ(dc->brush), HGDIOBJ(dc->font), HGDIOBJ(dc->bitmap)})
+    const HFONT page_font = dc->page_font;
+    const HDC handle(state.contexts.Add(std::move(dc)));
+    if (!handle) {
+        DeleteObject(page_font);
+        return nullptr;
+    }
+    const DeviceContext& added = *FindDC(handle);
+    for (HGDIOBJ selected : {HGDIOBJ(added.palette), HGDIOBJ(added.pen), HGDIOBJ(added.brush), HGDIOBJ(added.font),
+                             HGDIOBJ(added.bitmap)})
         if (GdiObject* object = state.objects.Find(selected.value))
             ++object->selections;
-    return HDC(state.contexts.Add(std::move(dc)));
+    return handle;
 }
 
 }  // namespace platform::gdi
 
 namespace {
-
-// Replaces the context's object of one kind, keeping the selection counts; returns the old one.
-template <typename H>
-H Swap(H& slot, H object)
-{
-    GdiState& state = State();
-    const H previous = slot;
-    if (GdiObject* old = state.objects.Find(previous.value))
-        --old->selections;
-    if (GdiObject* fresh = state.objects.Find(object.value))
-        ++fresh->selections;
-    slot = object;
-    return previous;
-}
 
 HGDIOBJ SelectBitmap(HDC handle, DeviceContext& dc, HBITMAP bitmap)
 {
@@ -67,7 +61,7 @@ HGDIOBJ SelectBitmap(HDC handle, DeviceContext& dc, HBITMAP bitmap)
         old->selected_in = 0;
     if (!object->stock)
         object->selected_in = handle.value;
-    return Swap(dc.bitmap, bitmap);
+    return SwapSelected(dc.bitmap, bitmap);
 }
 
 }  // namespace
@@ -84,11 +78,11 @@ BOOL DeleteDC(HDC handle)
         return FALSE;
     if (BitmapObject* bitmap = Find<BitmapObject>(dc->bitmap); bitmap != nullptr && !bitmap->stock)
         bitmap->selected_in = 0;
-    Swap(dc->bitmap, HBITMAP());
-    Swap(dc->palette, HPALETTE());
-    Swap(dc->pen, HPEN());
-    Swap(dc->brush, HBRUSH());
-    Swap(dc->font, HFONT());
+    SwapSelected(dc->bitmap, HBITMAP());
+    SwapSelected(dc->palette, HPALETTE());
+    SwapSelected(dc->pen, HPEN());
+    SwapSelected(dc->brush, HBRUSH());
+    SwapSelected(dc->font, HFONT());
     DeleteObject(dc->page_font);
     State().contexts.Remove(handle.value);
     return TRUE;
@@ -103,11 +97,11 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object)
     if (dynamic_cast<BitmapObject*>(found) != nullptr)
         return SelectBitmap(handle, *dc, HBITMAP(object));
     if (dynamic_cast<PenObject*>(found) != nullptr)
-        return Swap(dc->pen, HPEN(object));
+        return SwapSelected(dc->pen, HPEN(object));
     if (dynamic_cast<BrushObject*>(found) != nullptr)
-        return Swap(dc->brush, HBRUSH(object));
+        return SwapSelected(dc->brush, HBRUSH(object));
     if (dynamic_cast<FontObject*>(found) != nullptr)
-        return Swap(dc->font, HFONT(object));
+        return SwapSelected(dc->font, HFONT(object));
     return nullptr;
 }
 

@@ -40,6 +40,20 @@ T* Find(HGDIOBJ handle)
     return dynamic_cast<T*>(State().objects.Find(handle.value));
 }
 
+// Replaces a context's object of one kind, keeping the selection counts; returns the old one.
+template <typename H>
+H SwapSelected(H& slot, H object)
+{
+    GdiState& state = State();
+    const H previous = slot;
+    if (GdiObject* old = state.objects.Find(previous.value))
+        --old->selections;
+    if (GdiObject* fresh = state.objects.Find(object.value))
+        ++fresh->selections;
+    slot = object;
+    return previous;
+}
+
 inline DeviceContext* FindDC(HDC dc) { return State().contexts.Find(dc.value); }
 
 // Stores a new object and returns its handle (null when the table is full).

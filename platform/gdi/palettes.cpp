@@ -84,11 +84,7 @@ HPALETTE SelectPalette(HDC handle, HPALETTE palette, BOOL force_background)
     PaletteObject* object = Find<PaletteObject>(palette);
     if (dc == nullptr || object == nullptr)
         return nullptr;
-    const HPALETTE previous = dc->palette;
-    if (auto* old = Find<PaletteObject>(previous))
-        --old->selections;
-    ++object->selections;
-    dc->palette = palette;
+    const HPALETTE previous = SwapSelected(dc->palette, palette);
     dc->palette_background = force_background != FALSE;
     dc->realised_slots.clear();
     return previous;
