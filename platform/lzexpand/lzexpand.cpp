@@ -23,6 +23,7 @@ struct LzFile {
 };
 
 constexpr HFILE kFirstHandle = 1;
+constexpr HFILE kLastHandle = 255;  // open LZ files at once, as DOS allows a process
 
 std::map<HFILE, LzFile>& OpenFiles()
 {
@@ -30,14 +31,17 @@ std::map<HFILE, LzFile>& OpenFiles()
     return files;
 }
 
+// The file's new handle, or HFILE_ERROR when every handle is taken (the file is closed then).
 HFILE Register(LzFile file)
 {
     std::map<HFILE, LzFile>& files = OpenFiles();
-    HFILE handle = kFirstHandle;
-    while (files.contains(handle))
-        ++handle;
-    files.emplace(handle, std::move(file));
-    return handle;
+    for (HFILE handle = kFirstHandle; handle <= kLastHandle; ++handle) {
+        if (!files.contains(handle)) {
+            files.emplace(handle, std::move(file));
+            return handle;
+        }
+    }
+    return HFILE_ERROR;
 }
 
 LzFile* Find(HFILE handle)

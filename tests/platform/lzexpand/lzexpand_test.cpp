@@ -43,11 +43,10 @@ fs::path CompressWithPeer(const fs::path& plain)
     std::string argument = plain.string();
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, "mscompress", nullptr, nullptr, argv, environ) != 0)
-        ADD_FAILURE() << "mscompress cannot be started";
     int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "mscompress failed on " << plain;
+    const bool ran = posix_spawnp(&child, "mscompress", nullptr, nullptr, argv, environ) == 0 &&
+                     waitpid(child, &status, 0) == child;
+    EXPECT_TRUE(ran && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "mscompress failed on " << plain;
     return plain.string() + "_";
 }
 
@@ -202,6 +201,15 @@ TEST_F(LzExpand, HandlesAreUsedOnlyForWhatTheyWereOpenedFor)
     LZClose(from);
     LZClose(to);
     EXPECT_EQ(LZCopy(from, to), LZERROR_BADINHANDLE) << "closed handles are gone";
+
+    std::vector<HFILE> open;
+    HFILE next = 0;
+    while ((next = LZOpenFile(rtl::DosPath(dir_.path() / "source.txt").c_str(), nullptr, OF_READ)) >= 0 && open.size() < 1000)
+        open.push_back(next);
+    EXPECT_EQ(next, HFILE_ERROR) << "handles run out, and say so";
+    for (HFILE file : open)
+        LZClose(file);
+    EXPECT_GE(LZOpenFile(rtl::DosPath(dir_.path() / "source.txt").c_str(), nullptr, OF_READ), 0) << "closing frees them";
 
     const fs::path untouched = dir_.path() / "untouched.txt";
     LZClose(LZOpenFile(rtl::DosPath(untouched).c_str(), nullptr, OF_CREATE));
