@@ -26,17 +26,28 @@ constexpr auto kReversed1 = ReversedGroups(1);
 constexpr auto kReversed2 = ReversedGroups(2);
 constexpr auto kReversed4 = ReversedGroups(4);
 
-int Reordered(int byte, int bits)
+constexpr std::array<std::uint8_t, 256> Unchanged()
+{
+    std::array<std::uint8_t, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte)
+        table[byte] = static_cast<std::uint8_t>(byte);
+    return table;
+}
+
+constexpr auto kUnchanged = Unchanged();
+
+// Only 1-, 2- and 4-bit planes are reordered.
+const std::uint8_t* ReorderTable(int bits)
 {
     switch (bits) {
     case 1:
-        return kReversed1[std::size_t(byte)];
+        return kReversed1.data();
     case 2:
-        return kReversed2[std::size_t(byte)];
+        return kReversed2.data();
     case 4:
-        return kReversed4[std::size_t(byte)];
+        return kReversed4.data();
     default:
-        return byte;
+        return kUnchanged.data();
     }
 }
 
@@ -48,7 +59,8 @@ PcxDecoder::PcxDecoder(std::FILE* file, PCXHEADER& header)
       bplin(header.bplin),
       fp(file),
       mask(static_cast<std::int16_t>((1 << bitpx) - 1)),
-      shift(bitpx)
+      shift(bitpx),
+      reorder(ReorderTable(bitpx))
 {
 }
 
@@ -58,6 +70,7 @@ std::int16_t PcxDecoder::init()
     code = 0;
     count = 0;
     value = 0;
+    aheadNext = aheadEnd = 0;
     if (std::fseek(fp, 128, SEEK_SET) != 0)
         statusCode = kReadError;
     return status();
@@ -84,30 +97,71 @@ std::int16_t PcxDecoder::decode(unsigned char* row, std::int16_t n)
             read_8(row, n);
         else
             read_124(row, n);
+        giveBack();
     }
     return status();
 }
 
-bool PcxDecoder::fetch()
+inline int PcxDecoder::nextByte(Runs& runs)
 {
-    const int byte = std::getc(fp);
-    if (byte == EOF) {
-        code = -1;
-        count = 0;
-        return false;
+    if (runs.next == runs.end) {
+        runs.next = 0;
+        runs.end = std::fread(ahead, 1, sizeof ahead, fp);
+        if (runs.end == 0)
+            return EOF;
     }
-    code = static_cast<std::int16_t>(byte);
+    return ahead[runs.next++];
+}
+
+// A line that ended with the data leaves the stream at its end (end of file stays set);
+// otherwise the bytes read ahead go back, which also clears an end of file met while reading
+// ahead.
+void PcxDecoder::giveBack()
+{
+    if (code != -1)
+        std::fseek(fp, -static_cast<long>(aheadEnd - aheadNext), SEEK_CUR);
+    aheadNext = aheadEnd = 0;
+}
+
+void PcxDecoder::endLine(Runs runs)
+{
+    aheadNext = runs.next;
+    aheadEnd = runs.end;
+    code = static_cast<std::int16_t>(runs.code);
+    count = 0;
+    value = static_cast<std::int16_t>(runs.value);
+}
+
+inline bool PcxDecoder::fetch(Runs& runs)
+{
+    if (runs.end - runs.next >= 2) {
+        // Both bytes a run can take are at hand: decide without a branch, which noisy
+        // pictures, with their random mix of single bytes and runs, would mispredict.
+        const int byte = ahead[runs.next];
+        const int isCount = (byte & 0xC0) == 0xC0;
+        runs.code = byte;
+        runs.count = isCount ? byte & 63 : 1;
+        runs.value = runs.reorder[ahead[runs.next + std::size_t(isCount)]];
+        runs.next += 1 + std::size_t(isCount);
+        return true;
+    }
+    const int byte = nextByte(runs);
+    runs.count = 0;
+    runs.code = byte == EOF ? -1 : byte;
+    if (byte == EOF)
+        return false;
     int run = byte;
-    count = 1;
+    runs.count = 1;
     if ((byte & 0xC0) == 0xC0) {
-        count = static_cast<std::int16_t>(byte & 63);
-        run = std::getc(fp);
+        runs.count = byte & 63;
+        run = nextByte(runs);
         if (run == EOF) {
-            count = 0;
+            runs.code = -1;
+            runs.count = 0;
             return false;
         }
     }
-    value = static_cast<std::int16_t>(Reordered(run, bitpx));
+    runs.value = runs.reorder[run];
     return true;
 }
 
@@ -115,16 +169,17 @@ void PcxDecoder::read_124(unsigned char* row, std::int16_t n)
 {
     if (n > 0)
         std::memset(row, 0, std::size_t(n));
+    Runs runs = beginLine();
     const int perByte = 8 / bitpx;
     int i = 0;
     int j = 0;
     int k = 0;
     int s = 0;
     while (j < bplin) {
-        if (count <= 0 && !fetch())
-            return;
-        for (; count > 0 && j < bplin; --count) {
-            unsigned copy = static_cast<std::uint8_t>(value);
+        if (runs.count <= 0 && !fetch(runs))
+            break;
+        for (; runs.count > 0 && j < bplin; --runs.count) {
+            unsigned copy = static_cast<std::uint8_t>(runs.value);
             for (int p = 0; p < perByte; ++p, ++i, copy >>= shift)
                 if (i < n && s < 8)
                     row[i] |= static_cast<unsigned char>(((copy & unsigned(mask)) << s) & 0xFF);
@@ -136,35 +191,43 @@ void PcxDecoder::read_124(unsigned char* row, std::int16_t n)
             }
         }
     }
-    count = 0;  // the rest of a run that outlasts the scan line is dropped
+    endLine(runs);
 }
 
 void PcxDecoder::read_8(unsigned char* row, std::int16_t n)
 {
     if (n > 0)
         std::memset(row, 0, std::size_t(n) * std::size_t(nplanes));
+    if (nplanes == 1) {
+        read_8_single(row, n);
+        return;
+    }
+    Runs runs = beginLine();
+    const int planes = nplanes;
+    const int lineBytes = bplin;
     int i = 0;
     std::size_t a = 0;
     int j = 0;
     int k = 0;
-    while (j < bplin) {
-        if (count <= 0 && !fetch())
-            return;
-        while (count > 0 && j < bplin) {
+    while (j < lineBytes) {
+        if (runs.count <= 0 && !fetch(runs))
+            break;
+        while (runs.count > 0 && j < lineBytes) {
             // spend the run up to the end of the plane line in one step
-            const int spent = std::min<int>(count, bplin - j);
+            const int spent = std::min(runs.count, lineBytes - j);
             const int stored = std::clamp(n - i, 0, spent);
-            if (nplanes == 1) {
-                std::memset(row + a, value, std::size_t(stored));
+            const auto byte = static_cast<unsigned char>(runs.value);
+            if (planes == 1 && stored > 1) {
+                std::memset(row + a, byte, std::size_t(stored));
                 a += std::size_t(stored);
             } else {
-                for (int q = 0; q < stored; ++q, a += std::size_t(nplanes))
-                    row[a] = static_cast<unsigned char>(value);
+                for (int q = 0; q < stored; ++q, a += std::size_t(planes))
+                    row[a] = byte;
             }
-            count = static_cast<std::int16_t>(count - spent);
+            runs.count -= spent;
             i += spent;
             j += spent;
-            if (j == bplin && k + 1 < nplanes) {
+            if (j == lineBytes && k + 1 < planes) {
                 ++k;
                 i = 0;
                 j = 0;
@@ -172,5 +235,22 @@ void PcxDecoder::read_8(unsigned char* row, std::int16_t n)
             }
         }
     }
-    count = 0;  // the rest of a run that outlasts the scan line is dropped
+    endLine(runs);
+}
+
+// One plane of 8 bits, the common case: the plane line is the row, and a run is spent at once.
+void PcxDecoder::read_8_single(unsigned char* row, std::int16_t n)
+{
+    Runs runs = beginLine();
+    const int lineBytes = bplin;
+    for (int j = 0; j < lineBytes && fetch(runs); j += runs.count) {
+        if (runs.count == 1) {
+            if (j < n)
+                row[j] = static_cast<unsigned char>(runs.value);
+            continue;
+        }
+        runs.count = std::min(runs.count, lineBytes - j);
+        std::memset(row + j, runs.value, std::size_t(std::clamp(n - j, 0, runs.count)));
+    }
+    endLine(runs);
 }

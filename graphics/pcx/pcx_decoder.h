@@ -4,6 +4,7 @@
 // carries over from one scan line into the next.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -32,8 +33,26 @@ public:
     void read_8(unsigned char* row, std::int16_t n);
 
 private:
+    // The run state while a scan line is decoded. It lives in locals apart from the object,
+    // so that the row's byte stores never make the compiler reload it.
+    struct Runs {
+        std::size_t next;  // read-ahead position
+        std::size_t end;
+        int code;
+        int count;
+        int value;
+        const std::uint8_t* reorder;
+    };
+    Runs beginLine() const { return {aheadNext, aheadEnd, code, count, value, reorder}; }
+    // Keeps what the line left (a run outlasting the line is dropped).
+    void endLine(Runs runs);
     // Reads the next run into count and value; false at the end of the data.
-    bool fetch();
+    bool fetch(Runs& runs);
+    // The next byte of the data, or EOF. Bytes are read ahead in pieces; once a scan line is
+    // done, giveBack returns the stream to the byte after the line's last code.
+    int nextByte(Runs& runs);
+    void read_8_single(unsigned char* row, std::int16_t n);
+    void giveBack();
 
     std::int16_t statusCode = 0;
     std::int16_t bitpx;
@@ -45,4 +64,8 @@ private:
     std::int16_t value = 0;
     std::int16_t mask;
     std::int16_t shift;
+    const std::uint8_t* reorder;  // each run byte's pixels in the order they are taken
+    unsigned char ahead[1024];
+    std::size_t aheadNext = 0;
+    std::size_t aheadEnd = 0;
 };
