@@ -92,14 +92,14 @@ void ResetPalettes(GdiState& state)
 
 GdiState& State()
 {
-    static GdiState state;
-    static const bool ready = [] {
-        MakeStockObjects(state);
-        ResetPalettes(state);
-        return true;
+    // Never destroyed: contexts still open at exit keep surfaces whose owners may be gone.
+    static GdiState* const state = [] {
+        auto* made = new GdiState;
+        MakeStockObjects(*made);
+        ResetPalettes(*made);
+        return made;
     }();
-    (void)ready;
-    return state;
+    return *state;
 }
 
 }  // namespace platform::gdi
