@@ -12,6 +12,7 @@
 #include "platform/user/paint_internal.h"
 #include "platform/user/posted_queue.h"
 #include "platform/user/input_events.h"
+#include "platform/user/other_programs.h"
 #include "platform/user/user_layer.h"
 #include "platform/user/window_object.h"
 
@@ -132,6 +133,8 @@ namespace user = platform::user;
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
+    if (user::IsRemoteWindow(window))
+        return user::PostToRemoteWindow(window, message);
     if (window && user::FindWindowObject(window) == nullptr)
         return FALSE;
     user::PostToQueue(window, message, wparam, lparam);

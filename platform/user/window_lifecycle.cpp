@@ -3,6 +3,7 @@
 #include "platform/user/client_surface.h"
 #include "platform/user/mdi_client.h"
 #include "platform/user/menu.h"
+#include "platform/user/other_programs.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/paint.h"
 #include "platform/user/posted_queue.h"
@@ -97,8 +98,11 @@ HWND CreateWindowEx(DWORD ex_style, const char* class_name, const char* window_n
         user::FindWindowObject(parent)->children.insert(user::FindWindowObject(parent)->children.begin(), handle);
 
     user::MakeWidgets(w, user::CreationRect(!child, x, y, width, height));
-    if (!child && menu)
-        SetMenu(handle, menu);
+    if (!child) {
+        user::ListenForOtherPrograms();
+        if (menu)
+            SetMenu(handle, menu);
+    }
     if (style & WS_DISABLED)
         EnableWindow(handle, FALSE);
 
@@ -186,4 +190,7 @@ BOOL DestroyWindow(HWND window)
     return TRUE;
 }
 
-BOOL IsWindow(HWND window) { return window == user::kDesktopWindow || user::FindWindowObject(window) != nullptr; }
+BOOL IsWindow(HWND window)
+{
+    return window == user::kDesktopWindow || user::FindWindowObject(window) != nullptr || user::IsRemoteWindow(window);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/wintypes.h"
+#include "platform/kernel/show_state.h"
 
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000;
 inline constexpr DWORD WS_POPUP = 0x80000000;
@@ -46,19 +47,7 @@ inline constexpr UINT CS_GLOBALCLASS = 0x4000;
 // A creation position or size that the layer chooses.
 inline constexpr int CW_USEDEFAULT = -32768;
 
-// ShowWindow states.
-inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOWNORMAL = 1;
-inline constexpr int SW_NORMAL = 1;
-inline constexpr int SW_SHOWMINIMIZED = 2;
-inline constexpr int SW_SHOWMAXIMIZED = 3;
-inline constexpr int SW_MAXIMIZE = 3;
-inline constexpr int SW_SHOWNOACTIVATE = 4;
-inline constexpr int SW_SHOW = 5;
-inline constexpr int SW_MINIMIZE = 6;
-inline constexpr int SW_SHOWMINNOACTIVE = 7;
-inline constexpr int SW_SHOWNA = 8;
-inline constexpr int SW_RESTORE = 9;
+// ShowWindow states (SW_HIDE, SW_SHOWNORMAL ...) are those of program start.
 
 // SetWindowPos flags and insertion points.
 inline constexpr UINT SWP_NOSIZE = 0x0001;
