@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/wintypes.h"
+#include "platform/gdi/surface.h"
 
 namespace platform::user::automation {
 
@@ -53,5 +54,10 @@ bool SaveScreenshot(HWND window, const std::string& png_path);
 // The colour (0x00RRGGBB) of a pixel of the window's client area as it shows, or 0xFFFFFFFF
 // outside it.
 std::uint32_t ShownPixel(HWND window, int x, int y);
+
+// The clipboard as other programs see it: another program puts an RGB image there, and the RGB
+// image there now (0 x 0 when there is none).
+void PutImageOnClipboard(const gdi::RgbSurface& image);
+gdi::RgbSurface ClipboardImage();
 
 }  // namespace platform::user::automation
