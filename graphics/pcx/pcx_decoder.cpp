@@ -199,7 +199,7 @@ void PcxDecoder::read_8(unsigned char* row, std::int16_t n)
     if (n > 0)
         std::memset(row, 0, std::size_t(n) * std::size_t(nplanes));
     if (nplanes == 1) {
-        read_8_single(row, n);
+        readSinglePlane8(row, n);
         return;
     }
     Runs runs = beginLine();
@@ -239,7 +239,7 @@ void PcxDecoder::read_8(unsigned char* row, std::int16_t n)
 }
 
 // One plane of 8 bits, the common case: the plane line is the row, and a run is spent at once.
-void PcxDecoder::read_8_single(unsigned char* row, std::int16_t n)
+void PcxDecoder::readSinglePlane8(unsigned char* row, std::int16_t n)
 {
     Runs runs = beginLine();
     const int lineBytes = bplin;

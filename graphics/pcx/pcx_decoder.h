@@ -51,7 +51,7 @@ private:
     // The next byte of the data, or EOF. Bytes are read ahead in pieces; once a scan line is
     // done, giveBack returns the stream to the byte after the line's last code.
     int nextByte(Runs& runs);
-    void read_8_single(unsigned char* row, std::int16_t n);
+    void readSinglePlane8(unsigned char* row, std::int16_t n);
     void giveBack();
 
     std::int16_t statusCode = 0;
