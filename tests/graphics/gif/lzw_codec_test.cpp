@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 
@@ -201,6 +202,17 @@ TEST(LzwCodec, CodeSizesOutsideOneToEightAreRefused)
         EXPECT_EQ(encoder.term(), 8) << m;
         EXPECT_EQ(out.written(), Bytes{}) << m;
     }
+}
+
+TEST(LzwCodec, CodecsCanBeDestroyedThroughEitherBase)
+{
+    ByteStream stream;
+    std::unique_ptr<Decoder> decoder(new GifDecoder(stream.get(), 8, 100));
+    std::unique_ptr<iCodeStream> decoderStream(new GifDecoder(stream.get(), 8, 100));
+    std::unique_ptr<Encoder> encoder(new GifEncoder(stream.get(), 8));
+    std::unique_ptr<oCodeStream> encoderStream(new GifEncoder(stream.get(), 8));
+    EXPECT_EQ(decoder->status(), 0);
+    EXPECT_EQ(encoder->status(), 0);
 }
 
 TEST(LzwCodec, EncoderTakesPixelsModuloTheCodeSize)
