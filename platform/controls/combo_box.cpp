@@ -43,6 +43,13 @@ private:
 
 LRESULT ComboBoxMessage(HWND control, QComboBox* combo, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_CREATE) {
+        // The template's height includes the open list; the closed box keeps its own height.
+        RECT rect;
+        GetClientRect(control, &rect);
+        SetWindowPos(control, HWND(), 0, 0, rect.right, combo->sizeHint().height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     ComboEntries entries(combo);
     const auto text = [lParam] { return QtText(reinterpret_cast<const char*>(lParam)); };
     const int index = static_cast<std::int16_t>(wParam);

@@ -9,7 +9,8 @@ namespace platform::controls {
 std::vector<HWND> ChildrenInOrder(HWND parent)
 {
     std::vector<HWND> children;
-    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    const HWND top = GetWindow(parent, GW_CHILD);
+    for (HWND child = top ? GetWindow(top, GW_HWNDLAST) : HWND(); child; child = GetWindow(child, GW_HWNDPREV))
         children.push_back(child);
     return children;
 }

@@ -1,5 +1,7 @@
-// Private: the groups of a parent's controls. A group starts at a control with WS_GROUP (or at
-// the first control) and runs to the next control with WS_GROUP, in creation order.
+// Private: the order and groups of a parent's controls. A new child window goes on top of its
+// siblings, so creation order (a dialog's template order) is the siblings from the bottom up.
+// A group starts at a control with WS_GROUP (or at the first control) and runs to the next
+// control with WS_GROUP.
 #pragma once
 
 #include <vector>

@@ -8,17 +8,9 @@
 
 #include "platform/base/wintypes.h"
 #include "platform/resource/resource_name.h"
+#include "platform/user/message_box.h"  // the results IDOK, IDCANCEL ...
 
 using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
-
-// Results of dialogs and message boxes.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDABORT = 3;
-inline constexpr int IDRETRY = 4;
-inline constexpr int IDIGNORE = 5;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
 
 // Dialog styles of templates.
 inline constexpr DWORD DS_ABSALIGN = 0x01;

@@ -1,6 +1,9 @@
 // Making a dialog from its template: the dialog window at the template's place (in the owner's
 // client coordinates) with the template's client size, then each control in template order
 // with the dialog's font, then WM_INITDIALOG.
+#include <vector>
+
+#include "platform/controls/control_group.h"
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
 #include "platform/dialog/dialog_create.h"
@@ -34,20 +37,19 @@ HWND CreateControl(HWND dialog, HINSTANCE instance, const resource::DialogContro
                                      cx, cy, dialog, HMENU(static_cast<WORD>(control.id)), instance, nullptr);
     if (!made)
         return made;
-    // Later controls go below earlier ones, so the children's order is the template's.
-    SetWindowPos(made, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessage(made, WM_SETFONT, font.font.value, FALSE);
     return made;
 }
 
 HWND FirstTabStop(HWND dialog)
 {
-    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const std::vector<HWND> children = controls::ChildrenInOrder(dialog);
+    for (const HWND child : children) {
         const DWORD style = static_cast<DWORD>(GetWindowLong(child, GWL_STYLE));
         if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && IsWindowEnabled(child))
             return child;
     }
-    return GetWindow(dialog, GW_CHILD);
+    return children.empty() ? HWND() : children.front();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/controls/control_group.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/focus.h"
 #include "platform/dialog/dialog.h"
@@ -27,10 +28,7 @@ bool CanTakeFocus(HWND control)
 
 std::vector<HWND> Controls(HWND dialog)
 {
-    std::vector<HWND> controls;
-    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        controls.push_back(child);
-    return controls;
+    return platform::controls::ChildrenInOrder(dialog);
 }
 
 // The control `steps` places on from `from` (wrapping) that satisfies `wanted`, or null.

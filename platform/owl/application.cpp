@@ -7,6 +7,7 @@
 #include "platform/owl/frame_window.h"
 #include "platform/resource/module_resources.h"
 #include "platform/dialog/dialog.h"
+#include "platform/user/message_box.h"
 #include "platform/user/message_queue.h"
 
 namespace {
@@ -103,6 +104,11 @@ bool TApplication::ProcessAppMsg(MSG& msg)
 bool TApplication::CanClose()
 {
     return MainWindow == nullptr || MainWindow->CanClose();
+}
+
+int TApplication::MessageBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    return ::MessageBox(owner, text, caption != nullptr ? caption : GetName(), type);
 }
 
 void TApplication::AddModeless(TWindow* dialog)

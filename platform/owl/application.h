@@ -46,6 +46,9 @@ public:
     bool Ctl3dEnabled() const { return ctl3d_enabled_; }
     bool BWCCEnabled() const { return bwcc_enabled_; }
 
+    // The platform's message box; the caption defaults to the application's name.
+    int MessageBox(HWND owner, const char* text, const char* caption = nullptr, UINT type = 0);
+
     // Modeless dialogs whose keyboard handling the loop applies.
     void AddModeless(TWindow* dialog);
     void RemoveModeless(TWindow* dialog);

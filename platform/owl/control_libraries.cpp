@@ -12,6 +12,7 @@
 #include "platform/kernel/directories.h"
 #include "platform/resource/module_resources.h"
 #include "platform/rtl/dos_path.h"
+#include "platform/user/message_box.h"
 
 namespace platform::entry {
 
@@ -74,6 +75,8 @@ void ReportMissing(const std::string& file_name)
     const std::string text = "The program cannot start because the library " + library +
                              " is missing. It must be beside the program or in the system directory.";
     std::fprintf(stderr, "%s\n", text.c_str());
+    const std::string caption = platform::resource::ModuleName(platform::resource::ProgramInstance());
+    MessageBox(HWND(), text.c_str(), caption.c_str(), MB_OK | MB_ICONHAND);
 }
 
 }  // namespace

@@ -14,10 +14,11 @@ std::vector<CurrentMessage>& Stack()
 
 }  // namespace
 
-const CurrentMessage& CurrentMessageOf(HWND window)
+CurrentMessage& CurrentMessageOf(HWND window)
 {
-    static const CurrentMessage none;
-    const std::vector<CurrentMessage>& stack = Stack();
+    static CurrentMessage none;
+    none = CurrentMessage();
+    std::vector<CurrentMessage>& stack = Stack();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
         if (it->window == window)
             return *it;

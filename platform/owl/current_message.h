@@ -12,10 +12,11 @@ struct CurrentMessage {
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
+    bool defaulted = false;  // DefaultProcessing ran for it
 };
 
 // The innermost message being handled for the window (a null message when none).
-const CurrentMessage& CurrentMessageOf(HWND window);
+CurrentMessage& CurrentMessageOf(HWND window);
 
 // Marks a message as being handled for the scope's lifetime.
 class CurrentMessageScope {

@@ -180,7 +180,8 @@ LRESULT TWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT TWindow::DefaultProcessing()
 {
-    const owl::CurrentMessage& current = owl::CurrentMessageOf(HWindow);
+    owl::CurrentMessage& current = owl::CurrentMessageOf(HWindow);
+    current.defaulted = true;
     return DefWindowProcedure(current.message, current.wParam, current.lParam);
 }
 
@@ -363,6 +364,11 @@ bool TWindow::EnableWindow(bool enable)
 HWND TWindow::SetFocus()
 {
     return ::SetFocus(HWindow);
+}
+
+int TWindow::MessageBox(const char* text, const char* caption, UINT type)
+{
+    return GetApplication()->MessageBox(HWindow, text, caption, type);
 }
 
 TWindow* GetWindowPtr(HWND window)

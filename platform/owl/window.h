@@ -80,6 +80,8 @@ public:
     TWindow* ChildWithId(int id) const;
     // Makes the object a child of another parent (the window too, when it exists).
     void Reparent(TWindow* new_parent);
+    // The module whose resources the window uses.
+    void Reattach(TModule* module) { module_ = module; }
 
     // Thin forms of the platform's window functions on HWindow.
     void Invalidate(bool erase = true);
@@ -93,6 +95,9 @@ public:
     bool MoveWindow(int x, int y, int w, int h, bool repaint = false);
     bool EnableWindow(bool enable);
     HWND SetFocus();
+    // The platform's message box owned by this window; the caption defaults to the
+    // application's name.
+    int MessageBox(const char* text, const char* caption = nullptr, UINT type = 0);
 
     // Command routing: the objects a command from this window's menu or tool bar visits, in
     // order. A plain window asks itself and then the application.

@@ -1,0 +1,18 @@
+// main for programs whose entry is WinMain: the command line is the arguments after the
+// program's name, joined by blanks; the show state is the one the program was started with.
+#include <string>
+
+#include "platform/kernel/startup_signal.h"
+#include "platform/owl/program_entry.h"
+#include "platform/resource/module_resources.h"
+
+int main(int argc, char** argv)
+{
+    return platform::entry::RunProgram(argc, argv, [argc, argv] {
+        std::string command_line;
+        for (int i = 1; i < argc; ++i)
+            command_line += (i > 1 ? " " : "") + std::string(argv[i]);
+        return WinMain(platform::resource::ProgramInstance(), HINSTANCE(), command_line.data(),
+                       static_cast<int>(kernel::StartupShowState()));
+    });
+}
