@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 
+#include "platform/user/input.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_object.h"
 #include "platform/user/window_object.h"
@@ -57,6 +60,46 @@ bool ChooseMenuItem(HWND window, int popup_position, UINT command)
 }
 
 void ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+void SendMouse(HWND window, MouseAction action, int x, int y, WPARAM button, WPARAM key_states)
+{
+    const Window* w = FindWindowObject(window);
+    if (w == nullptr || w->client.isNull())
+        return;
+    const auto qt_button = [](WPARAM b) {
+        return b & MK_LBUTTON ? Qt::LeftButton : b & MK_RBUTTON ? Qt::RightButton : Qt::NoButton;
+    };
+    Qt::MouseButtons held;
+    if (key_states & MK_LBUTTON)
+        held |= Qt::LeftButton;
+    if (key_states & MK_RBUTTON)
+        held |= Qt::RightButton;
+    Qt::KeyboardModifiers modifiers;
+    if (key_states & MK_SHIFT)
+        modifiers |= Qt::ShiftModifier;
+    if (key_states & MK_CONTROL)
+        modifiers |= Qt::ControlModifier;
+    static const QEvent::Type types[] = {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                         QEvent::MouseButtonDblClick};
+    const QPointF local(x, y);
+    QMouseEvent event(types[int(action)], local, w->client->mapToGlobal(local), qt_button(button), held, modifiers);
+    QCoreApplication::sendEvent(w->client, &event);
+}
+
+void SendKey(HWND window, int virtual_key, bool down)
+{
+    const Window* w = FindWindowObject(window);
+    if (w == nullptr || w->client.isNull())
+        return;
+    int key = virtual_key;
+    QString text = QString(QChar(virtual_key)).toLower();
+    if (virtual_key == VK_ESCAPE)
+        key = Qt::Key_Escape, text = QString(QChar(27));
+    else if (virtual_key == VK_RETURN)
+        key = Qt::Key_Return, text = QString(QChar(13));
+    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w->client, &event);
+}
 
 bool SaveScreenshot(HWND window, const std::string& png_path)
 {

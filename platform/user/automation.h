@@ -45,6 +45,13 @@ void ClickClose(HWND window);
 // window) and chooses the item with the command id in it, as a user would; false when the item
 // is not there or is grayed.
 bool ChooseMenuItem(HWND window, int popup_position, UINT command);
+// The user's mouse and keyboard on a window's client area, through Qt's events: the button is
+// MK_LBUTTON, MK_RBUTTON or 0 for a move; key_states add MK_SHIFT and MK_CONTROL (and the
+// buttons held during a move). Keys are virtual key codes (letters, digits, Escape, Enter).
+enum class MouseAction { Move, Press, Release, DoubleClick };
+void SendMouse(HWND window, MouseAction action, int x, int y, WPARAM button, WPARAM key_states);
+void SendKey(HWND window, int virtual_key, bool down);
+
 // Runs Qt's pending events once, as a pump does when the queue is empty.
 void ProcessPendingEvents();
 

@@ -1,6 +1,8 @@
 #include <cstring>
 
+#include "platform/user/cursor.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/window_class.h"
 #include "platform/user/paint.h"
 #include "platform/user/paint_internal.h"
 #include "platform/user/window_object.h"
@@ -34,6 +36,19 @@ LRESULT CopyText(const Window& w, WPARAM size, char* buffer)
     return LRESULT(n);
 }
 
+// The parent may choose the cursor first; else the class cursor shows over the client area.
+bool SetClassCursor(HWND window, WPARAM wparam, LPARAM lparam)
+{
+    const Window* w = FindWindowObject(window);
+    if (!w->IsTopLevel() && SendMessage(w->parent, WM_SETCURSOR, wparam, lparam) != 0)
+        return true;
+    const HCURSOR cursor = w->window_class->record.hCursor;
+    if (!cursor || LOWORD(DWORD(lparam)) != HTCLIENT)
+        return false;
+    SetCursor(cursor);
+    return true;
+}
+
 void Paint(HWND window)
 {
     PAINTSTRUCT paint;
@@ -58,6 +73,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
         return 1;
     case WM_GETTEXT: return user::CopyText(*w, wparam, reinterpret_cast<char*>(lparam));
     case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
+    case WM_SETCURSOR: return user::SetClassCursor(window, wparam, lparam) ? TRUE : FALSE;
     default: return 0;
     }
 }

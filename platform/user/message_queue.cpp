@@ -11,6 +11,7 @@
 #include "platform/user/paint.h"
 #include "platform/user/paint_internal.h"
 #include "platform/user/posted_queue.h"
+#include "platform/user/cursor.h"
 #include "platform/user/input_events.h"
 #include "platform/user/other_programs.h"
 #include "platform/user/user_layer.h"
@@ -36,6 +37,14 @@ bool InRange(UINT message, UINT first, UINT last) { return (first == 0 && last =
 bool ForWindow(HWND message_window, HWND filter)
 {
     return !filter || message_window == filter || IsChild(filter, message_window);
+}
+
+LRESULT SendToWindow(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    ++send_depth;
+    const LRESULT result = Deliver(window, message, wparam, lparam);
+    --send_depth;
+    return result;
 }
 
 // Takes the next message by the queue's order, or returns false when there is none.
@@ -89,18 +98,14 @@ bool Take(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
     if (!TakeMessage(&taken, filter, first, last, remove))
         return false;
     last_taken = taken;
+    // A mouse message lets its window choose the cursor first.
+    if (remove && taken.message >= WM_MOUSEMOVE && taken.message <= WM_MBUTTONDBLCLK && FindWindowObject(taken.hwnd))
+        SendToWindow(taken.hwnd, WM_SETCURSOR, taken.hwnd.value, MAKELPARAM(HTCLIENT, WORD(taken.message)));
     if (msg != nullptr)
         *msg = taken;
     return true;
 }
 
-LRESULT SendToWindow(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    ++send_depth;
-    const LRESULT result = Deliver(window, message, wparam, lparam);
-    --send_depth;
-    return result;
-}
 }  // namespace
 
 DWORD LayerTime()
@@ -174,7 +179,11 @@ BOOL TranslateMessage(const MSG* msg)
     const int character = user::CharacterOfKey(msg->hwnd, msg->wParam);
     if (character == 0)
         return FALSE;
-    user::PostToQueue(msg->hwnd, msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, WPARAM(character), msg->lParam);
+    // The character comes next, before the input that followed the key.
+    MSG character_message = *msg;
+    character_message.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    character_message.wParam = WPARAM(character);
+    user::posted.push_front(character_message);
     return TRUE;
 }
 

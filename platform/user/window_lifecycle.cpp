@@ -1,4 +1,8 @@
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
+
+#include "platform/resource/load_resources.h"
 
 #include "platform/user/client_surface.h"
 #include "platform/user/mdi_client.h"
@@ -34,6 +38,15 @@ QRect CreationRect(bool top_level, int x, int y, int width, int height)
     return QRect(x, y, width, height);
 }
 
+// A frame shows its class's icon (from the module's resources) in its caption.
+void ShowClassIcon(Window& w)
+{
+    const std::span<const std::byte> file = resource::IconFileBytes(w.window_class->record.hIcon);
+    QPixmap picture;
+    if (!file.empty() && picture.loadFromData(reinterpret_cast<const uchar*>(file.data()), uint(file.size()), "ICO"))
+        w.outer->setWindowIcon(QIcon(picture));
+}
+
 void MakeWidgets(Window& w, const QRect& rect)
 {
     const ClientWidgetMaker& make_client = w.window_class->make_client;
@@ -60,6 +73,8 @@ void MakeWidgets(Window& w, const QRect& rect)
     }
     w.outer->hide();
     SetOuterRect(w, rect);
+    if (w.IsTopLevel() || w.mdi_child)
+        ShowClassIcon(w);
 }
 }  // namespace
 
