@@ -1,0 +1,60 @@
+#include "graphics/front_end_resources.h"
+
+#include "graphics/bmp/row_packing.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/paint.h"
+
+HeapBlock<LOGPALETTE> NewLogPalette(int entries)
+{
+    auto palette = NewHeapBlock<LOGPALETTE>(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * std::size_t(entries));
+    if (palette) {
+        palette->palVersion = 0x300;
+        palette->palNumEntries = static_cast<WORD>(entries);
+    }
+    return palette;
+}
+
+HeapBlock<BITMAPINFO> NewBitmapInfo(int width, int height, int bits, int entries)
+{
+    auto info = NewHeapBlock<BITMAPINFO>(sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * (std::size_t(entries) + 1));
+    if (info) {
+        BITMAPINFOHEADER& header = info->bmiHeader;
+        header.biSize = sizeof(BITMAPINFOHEADER);
+        header.biWidth = width;
+        header.biHeight = height;
+        header.biPlanes = 1;
+        header.biBitCount = static_cast<WORD>(bits);
+        header.biCompression = BI_RGB;
+        header.biSizeImage = static_cast<DWORD>(std::int64_t(height) * DibStride(width, bits));
+    }
+    return info;
+}
+
+WindowDC::WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
+
+WindowDC::~WindowDC()
+{
+    if (dc_) {
+        RestorePalette();
+        ReleaseDC(window_, dc_);
+    }
+}
+
+HPALETTE WindowDC::SelectRealized(HPALETTE palette)
+{
+    const HPALETTE previous = SelectPalette(dc_, palette, FALSE);
+    if (!selected_) {
+        original_ = previous;
+        selected_ = true;
+    }
+    RealizePalette(dc_);
+    return previous;
+}
+
+void WindowDC::RestorePalette()
+{
+    if (selected_) {
+        SelectPalette(dc_, original_, FALSE);
+        selected_ = false;
+    }
+}

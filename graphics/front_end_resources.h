@@ -1,0 +1,77 @@
+// What one read or write of a front end holds, released on every way out: blocks of the far
+// heap, the owner window's device context with the palette selected into it, and the chunk
+// memory of TGIntf.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "graphics/gintf.h"
+#include "platform/base/wintypes.h"
+
+struct FreeDeleter {
+    void operator()(void* block) const { std::free(block); }
+};
+template <typename T>
+using HeapBlock = std::unique_ptr<T, FreeDeleter>;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+// A file a reader opened, closed at the end of the scope.
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// A zero-filled block of bytes for a T (records followed by a table get the room they need).
+template <typename T>
+HeapBlock<T> NewHeapBlock(std::size_t bytes)
+{
+    return HeapBlock<T>(static_cast<T*>(std::calloc(1, bytes)));
+}
+
+// A version 0x300 logical palette with room for `entries` entries, all black.
+HeapBlock<LOGPALETTE> NewLogPalette(int entries);
+// A BITMAPINFO of width x height at bits per pixel, uncompressed, with room for `entries`
+// colour entries (all black) and one more.
+HeapBlock<BITMAPINFO> NewBitmapInfo(int width, int height, int bits, int entries);
+
+// The device context of a window (the screen's for no window), released at the end of the scope;
+// a palette selected through it is put back first.
+class WindowDC {
+public:
+    explicit WindowDC(HWND window);
+    ~WindowDC();
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+
+    HDC get() const { return dc_; }
+    explicit operator bool() const { return static_cast<bool>(dc_); }
+
+    // Selects the palette in the foreground and realises it; answers the palette it replaced.
+    HPALETTE SelectRealized(HPALETTE palette);
+    // Puts back the palette that was selected before the first SelectRealized.
+    void RestorePalette();
+
+private:
+    HWND window_;
+    HDC dc_;
+    HPALETTE original_;
+    bool selected_ = false;
+};
+
+// Frees the chunk memory of a front end that still holds it at the end of the scope (a failed
+// read or write); the way that succeeds frees it itself and reports a failed release.
+class ImgMemRelease {
+public:
+    explicit ImgMemRelease(TGIntf& front) : front_(front) {}
+    ~ImgMemRelease()
+    {
+        if (front_.ImgMemHandle)
+            front_.FreeImgMem();
+    }
+    ImgMemRelease(const ImgMemRelease&) = delete;
+    ImgMemRelease& operator=(const ImgMemRelease&) = delete;
+
+private:
+    TGIntf& front_;
+};

@@ -1,0 +1,54 @@
+// The row loops of the front ends. A reader decodes pixel rows (one byte per pixel) in the
+// file's order, packs them into device-independent rows and hands them to the bitmap in chunks
+// of rows (one SetDIBits per chunk, RowsPerChunk rows of stride bytes); a writer fetches the
+// bitmap one scan line at a time, unpacks it and gives it to its encoder.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "graphics/gintf.h"
+#include "platform/base/wintypes.h"
+#include "platform/gdi/bitmap_limits.h"
+
+// The depth of device-independent rows that holds pixels of `bits` bits: 1, 4 or 8; 0 for more
+// than 8 bits (or none), which no device-independent row of the library holds.
+constexpr int DibDepthFor(int bits)
+{
+    return bits < 1 || bits > 8 ? 0 : bits == 1 ? 1 : bits <= 4 ? 4 : 8;
+}
+
+// Whether a picture of that size can be read or written: each side 1 to 32,767 pixels (the
+// programs hold sizes as signed 16-bit numbers) and no more pixels than the largest bitmap.
+constexpr bool ImageSizeAllowed(std::int64_t width, std::int64_t height)
+{
+    return width >= 1 && height >= 1 && width <= 32767 && height <= 32767 &&
+           platform::gdi::BitmapSizeAllowed(int(width), int(height));
+}
+
+// The order in which a file stores its rows.
+enum class RowOrder { BottomUp, TopDown };
+
+struct RowGeometry {
+    int width = 0;
+    int height = 0;
+    int bits = 0;               // of the device-independent rows: 1, 4 or 8
+    std::int64_t stride = 0;
+    std::int64_t rowsPerChunk = 0;
+};
+
+// Fills the chunk memory (front.ImgMemPtr, rowsPerChunk x stride bytes) with decoded rows and
+// hands each chunk to the bitmap; after each chunk reports (height, rows so far, text), the count
+// growing by whole chunks so that the last report may pass the height.
+void PutRowsInChunks(TGIntf& front, HDC dc, HBITMAP bitmap, const BITMAPINFO* info, const RowGeometry& rows,
+                     RowOrder order, const char* text, unsigned char* pixelRow,
+                     const std::function<void(unsigned char*)>& decodeRow);
+
+// Fetches every scan line of the bitmap into the chunk memory (one row of stride bytes), unpacks
+// it into pixelRow and gives it to encodeRow, which answers false when writing failed (the loop
+// then stops and the answer is false). A report (height, count, text) goes out whenever the
+// count is 10 more than at the last one; the count is the rows done, or for bottom-up files the
+// line just written.
+bool GetRowsOneByOne(TGIntf& front, HDC dc, HBITMAP bitmap, BITMAPINFO* info, const RowGeometry& rows,
+                     RowOrder order, const char* text, unsigned char* pixelRow,
+                     const std::function<bool(unsigned char*)>& encodeRow);
