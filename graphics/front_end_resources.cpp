@@ -34,27 +34,19 @@ WindowDC::WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
 
 WindowDC::~WindowDC()
 {
-    if (dc_) {
-        RestorePalette();
+    if (dc_)
         ReleaseDC(window_, dc_);
-    }
 }
 
-HPALETTE WindowDC::SelectRealized(HPALETTE palette)
+PaletteSelection::PaletteSelection(HDC dc, HPALETTE palette) : previous(SelectPalette(dc, palette, FALSE)), dc_(dc)
 {
-    const HPALETTE previous = SelectPalette(dc_, palette, FALSE);
-    if (!selected_) {
-        original_ = previous;
-        selected_ = true;
-    }
     RealizePalette(dc_);
-    return previous;
 }
 
-void WindowDC::RestorePalette()
+void PaletteSelection::Restore()
 {
     if (selected_) {
-        SelectPalette(dc_, original_, FALSE);
+        SelectPalette(dc_, previous, FALSE);
         selected_ = false;
     }
 }

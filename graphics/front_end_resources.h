@@ -35,8 +35,7 @@ HeapBlock<LOGPALETTE> NewLogPalette(int entries);
 // colour entries (all black) and one more.
 HeapBlock<BITMAPINFO> NewBitmapInfo(int width, int height, int bits, int entries);
 
-// The device context of a window (the screen's for no window), released at the end of the scope;
-// a palette selected through it is put back first.
+// The device context of a window (the screen's for no window), released at the end of the scope.
 class WindowDC {
 public:
     explicit WindowDC(HWND window);
@@ -47,16 +46,27 @@ public:
     HDC get() const { return dc_; }
     explicit operator bool() const { return static_cast<bool>(dc_); }
 
-    // Selects the palette in the foreground and realises it; answers the palette it replaced.
-    HPALETTE SelectRealized(HPALETTE palette);
-    // Puts back the palette that was selected before the first SelectRealized.
-    void RestorePalette();
-
 private:
     HWND window_;
     HDC dc_;
-    HPALETTE original_;
-    bool selected_ = false;
+};
+
+// A palette selected into a context in the foreground and realised; the palette it replaced
+// goes back at Restore or at the end of the scope.
+class PaletteSelection {
+public:
+    PaletteSelection(HDC dc, HPALETTE palette);
+    ~PaletteSelection() { Restore(); }
+    PaletteSelection(const PaletteSelection&) = delete;
+    PaletteSelection& operator=(const PaletteSelection&) = delete;
+
+    void Restore();
+
+    const HPALETTE previous;
+
+private:
+    HDC dc_;
+    bool selected_ = true;
 };
 
 // Frees the chunk memory of a front end that still holds it at the end of the scope (a failed

@@ -124,10 +124,11 @@ HBITMAP TBmpIntf::ReadBmpFile(const char* fileName)
     if (!dc)
         return HBITMAP(ErrorMsg("Could not access Graphics Device."));
     Pal = CreatePalette(LogPal);
-    OldPal = dc.SelectRealized(Pal);
+    PaletteSelection selection(dc.get(), Pal);
+    OldPal = selection.previous;
     const HBITMAP bitmap = CreateCompatibleBitmap(dc.get(), rows.width, rows.height);
     if (!bitmap) {
-        dc.RestorePalette();
+        selection.Restore();
         DeleteObject(Pal);
         return HBITMAP(ErrorMsg("Insufficient memory to write image"));
     }
@@ -139,7 +140,7 @@ HBITMAP TBmpIntf::ReadBmpFile(const char* fileName)
                     "Reading Bitmap", pixelRow.data(),
                     [&](unsigned char* row) { decoder.decode(row, std::int16_t(rows.width)); });
 
-    dc.RestorePalette();
+    selection.Restore();
     if (FreeImgMem() != 0)
         ErrorMsg("Memory problem - Proceed with caution.");
     decoder.term();
@@ -220,10 +221,11 @@ int TBmpIntf::WriteBmpFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
         Pal = CreatePalette(LogPal);
         selected = Pal;
     }
-    OldPal = dc.SelectRealized(selected);
+    PaletteSelection selection(dc.get(), selected);
+    OldPal = selection.previous;
     // Deletes the palette made here once it is no longer selected.
     auto releasePalette = [&] {
-        dc.RestorePalette();
+        selection.Restore();
         if (LogPal != nullptr) {
             DeleteObject(Pal);
             LogPal = nullptr;

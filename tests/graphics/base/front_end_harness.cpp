@@ -113,17 +113,19 @@ HBITMAP MakeBitmap(int width, int height, int bits, const std::vector<std::uint8
     for (int y = 0; y < height; ++y)
         std::copy_n(indices.begin() + std::ptrdiff_t(y) * width, width,
                     rows.begin() + std::ptrdiff_t(stride * (height - 1 - y)));
-    // An identity colour table over a grey ramp, with the same ramp selected, stores the indices.
-    auto info = EightBitInfo(width, height);
+    // A bitmap below 8 bits holds the fixed colours of its depth, an 8-bit one indices of the
+    // palette selected; rows with those colours as their table store the indices unchanged.
     std::vector<std::uint32_t> ramp;
     for (int i = 0; i < 256; ++i)
         ramp.push_back(std::uint32_t(i) * 0x010101u);
-    auto* colours = reinterpret_cast<RGBQUAD*>(info.get() + sizeof(BITMAPINFOHEADER));
-    for (int i = 0; i < 256; ++i)
-        colours[i] = {BYTE(i), BYTE(i), BYTE(i), 0};
     const HPALETTE palette = MakePalette(ramp);
     const HDC dc = CreateCompatibleDC(nullptr);
     const HPALETTE previous = SelectPalette(dc, palette, FALSE);
+    auto info = EightBitInfo(width, height);
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(info.get());
+    header->biBitCount = WORD(bits);
+    GetDIBits(dc, bitmap, 0, UINT(height), nullptr, reinterpret_cast<BITMAPINFO*>(info.get()), DIB_RGB_COLORS);
+    header->biBitCount = 8;
     SetDIBits(dc, bitmap, 0, UINT(height), rows.data(), reinterpret_cast<BITMAPINFO*>(info.get()), DIB_RGB_COLORS);
     SelectPalette(dc, previous, FALSE);
     DeleteDC(dc);

@@ -61,7 +61,8 @@ private:
 
 // The indices of the bitmap as GetDIBits gives them with the palette selected.
 Picture PictureOf(HBITMAP bitmap, HPALETTE palette);
-// A bitmap of the given depth (1, 4 or 8 bits) holding the indices, top row first.
+// A bitmap of the given depth (1, 4 or 8 bits) holding the indices, top row first: below 8 bits
+// they stand for the fixed colours of the depth.
 HBITMAP MakeBitmap(int width, int height, int bits, const std::vector<std::uint8_t>& indices);
 // A palette of the colours (0x00RRGGBB).
 HPALETTE MakePalette(const std::vector<std::uint32_t>& colours);
