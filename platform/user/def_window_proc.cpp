@@ -1,10 +1,12 @@
 #include <cstring>
 
+#include "platform/gdi/gdi.h"
 #include "platform/user/cursor.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window_class.h"
 #include "platform/user/paint.h"
 #include "platform/user/paint_internal.h"
+#include "platform/user/system_colours.h"
 #include "platform/user/window_object.h"
 #include "platform/user/window_parts.h"
 
@@ -49,6 +51,14 @@ bool SetClassCursor(HWND window, WPARAM wparam, LPARAM lparam)
     return true;
 }
 
+// Window text on the window colour; scroll bars take their own colour.
+LRESULT DefaultControlColours(HDC dc, WORD kind)
+{
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return SystemColourBrush(kind == CTLCOLOR_SCROLLBAR ? COLOR_SCROLLBAR : COLOR_WINDOW).value;
+}
+
 void Paint(HWND window)
 {
     PAINTSTRUCT paint;
@@ -73,6 +83,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
         return 1;
     case WM_GETTEXT: return user::CopyText(*w, wparam, reinterpret_cast<char*>(lparam));
     case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
+    case WM_CTLCOLOR: return user::DefaultControlColours(HDC(WORD(wparam)), HIWORD(DWORD(lparam)));
     case WM_SETCURSOR: return user::SetClassCursor(window, wparam, lparam) ? TRUE : FALSE;
     default: return 0;
     }
