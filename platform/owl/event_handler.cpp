@@ -50,18 +50,20 @@ bool TEventHandler::HandlesCommand(UINT id) const
 bool TEventHandler::AnswerEnabler(TCommandEnabler& enabler)
 {
     const UINT id = enabler.GetId();
-    const TResponseEntry* entry = GetResponseTable().Find([id](const TResponseEntry& e) {
-        return (e.kind == TResponseEntry::Kind::CommandEnable && e.first_id == id) || e.MatchesCommand(id);
+    const TResponseTableBase& table = GetResponseTable();
+    // An enabler entry decides first; one that decides nothing leaves the question open.
+    const TResponseEntry* entry = table.Find([id](const TResponseEntry& e) {
+        return e.kind == TResponseEntry::Kind::CommandEnable && e.first_id == id;
     });
-    if (entry == nullptr)
-        return false;
-    if (entry->kind != TResponseEntry::Kind::CommandEnable) {
-        enabler.Enable(true);
-        return true;
+    if (entry != nullptr) {
+        entry->enabler(*this, enabler);
+        if (enabler.WasHandled())
+            return true;
     }
-    // An enabler entry that decides nothing leaves the question to the rest of the route.
-    entry->enabler(*this, enabler);
-    return enabler.WasHandled();
+    if (!HandlesCommand(id))
+        return false;
+    enabler.Enable(true);
+    return true;
 }
 
 namespace owl {

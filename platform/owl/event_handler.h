@@ -23,8 +23,8 @@ public:
     bool DispatchNotification(UINT id, UINT code);
 
     bool HandlesCommand(UINT id) const;
-    // Answers the enabler when the tables have a handler for its command (enabled) or an enabler
-    // entry that decides; false when neither.
+    // Answers the enabler: an enabler entry for its command decides first; else a handler for the
+    // command enables it. False when the tables have neither.
     bool AnswerEnabler(TCommandEnabler& enabler);
 };
 

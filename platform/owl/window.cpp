@@ -387,13 +387,12 @@ LRESULT FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             return DefWindowProc(window, message, wParam, lParam);
         window_being_created = nullptr;
         object->Attach(window);
-        if (message == WM_CREATE) {
-            owl::CurrentMessageScope scope(window, message, wParam, lParam);
-            object->SetupWindow();
-            return object->DefaultProcessing();
-        }
     }
     owl::CurrentMessageScope scope(window, message, wParam, lParam);
+    if (message == WM_CREATE) {
+        object->SetupWindow();
+        return object->DefaultProcessing();
+    }
     if (message == WM_NCDESTROY) {
         const LRESULT result = object->DefaultProcessing();
         object->HWindow = HWND();

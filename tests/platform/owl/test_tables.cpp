@@ -15,6 +15,12 @@ const platform::resource::MenuRegistration main_menu{"OWL_WINDOW_TEST", {"MM", 1
     MenuItem("&Help", {MenuItem("&About", 903), MenuItem("&Custom", 399, MenuItem::State::Grayed)}),
 }}};
 
+const platform::resource::MenuRegistration mdi_menu{"OWL_WINDOW_TEST", {"MDI"}, {{
+    MenuItem("&Graphics", {MenuItem("Zoom &In", 101), MenuItem("Color &Table", 110)}),
+    MenuItem("&Window", {MenuItem("&Cascade", 24361), MenuItem("&Tile", 24362), MenuItem("Arrange &Icons", 24364),
+                         MenuItem("C&lose All", 24365, MenuItem::State::Grayed)}),
+}}};
+
 using platform::resource::DialogControl;
 using platform::resource::DialogTemplate;
 
