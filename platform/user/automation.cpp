@@ -8,6 +8,8 @@
 #include <QPixmap>
 
 #include "platform/user/input.h"
+#include "platform/user/scroll_bar.h"
+#include "platform/user/scrolled_client.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_object.h"
 #include "platform/user/window_object.h"
@@ -84,6 +86,26 @@ void SendMouse(HWND window, MouseAction action, int x, int y, WPARAM button, WPA
     const QPointF local(x, y);
     QMouseEvent event(types[int(action)], local, w->client->mapToGlobal(local), qt_button(button), held, modifiers);
     QCoreApplication::sendEvent(w->client, &event);
+}
+
+void ScrollBarAction(HWND window, int bar, WPARAM code, int position)
+{
+    const ScrolledClient* scrolled = ScrolledClientOf(window);
+    QScrollBar* scroll = scrolled != nullptr ? scrolled->Bar(bar) : nullptr;
+    if (scroll == nullptr)
+        return;
+    switch (code) {
+    case SB_LINEUP: scroll->triggerAction(QAbstractSlider::SliderSingleStepSub); return;
+    case SB_LINEDOWN: scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd); return;
+    case SB_PAGEUP: scroll->triggerAction(QAbstractSlider::SliderPageStepSub); return;
+    case SB_PAGEDOWN: scroll->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
+    case SB_THUMBPOSITION:
+        scroll->setSliderDown(true);
+        scroll->setSliderPosition(position);
+        scroll->setSliderDown(false);
+        return;
+    default: return;
+    }
 }
 
 void SendKey(HWND window, int virtual_key, bool down)

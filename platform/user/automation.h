@@ -52,6 +52,10 @@ enum class MouseAction { Move, Press, Release, DoubleClick };
 void SendMouse(HWND window, MouseAction action, int x, int y, WPARAM button, WPARAM key_states);
 void SendKey(HWND window, int virtual_key, bool down);
 
+// The user's click on a window's scroll bar (SB_HORZ or SB_VERT): a line or page step (SB_LINEUP
+// ... SB_PAGEDOWN) or a drag of the thumb to the position, let go there (SB_THUMBPOSITION).
+void ScrollBarAction(HWND window, int bar, WPARAM code, int position);
+
 // Runs Qt's pending events once, as a pump does when the queue is empty.
 void ProcessPendingEvents();
 

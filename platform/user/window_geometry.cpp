@@ -74,10 +74,20 @@ void SetOuterRect(Window& window, const QRect& rect)
 
 void LayOut(Window& window)
 {
-    if (window.outer.isNull())
+    if (window.outer.isNull() || window.client.isNull())
         return;
-    if (QLayout* layout = window.outer->layout())
-        layout->setGeometry(window.outer->contentsRect());
+    // From the outer widget down to the client, each lays out its part.
+    std::vector<QWidget*> chain;
+    for (QWidget* w = window.client->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        chain.push_back(w);
+        if (w == window.outer)
+            break;
+    }
+    if (window.outer == window.client)
+        chain = {window.outer.data()};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (QLayout* layout = (*it)->layout())
+            layout->setGeometry((*it)->contentsRect());
 }
 
 QSize ClientSize(const Window& window) { return window.client.isNull() ? QSize() : window.client->size(); }

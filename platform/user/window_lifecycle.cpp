@@ -11,6 +11,7 @@
 #include "platform/user/message_queue.h"
 #include "platform/user/paint.h"
 #include "platform/user/posted_queue.h"
+#include "platform/user/scrolled_client.h"
 #include "platform/user/top_level_frame.h"
 #include "platform/user/user_layer.h"
 #include "platform/user/window_class.h"
@@ -47,28 +48,34 @@ void ShowClassIcon(Window& w)
         w.outer->setWindowIcon(QIcon(picture));
 }
 
-void MakeWidgets(Window& w, const QRect& rect)
+// The client widget of the class, with scroll bars around it when the style asks for them;
+// returns the widget that holds both.
+QWidget* MakeClient(Window& w, QWidget* parent)
 {
     const ClientWidgetMaker& make_client = w.window_class->make_client;
+    QWidget* client = make_client ? make_client(w.handle, parent) : new ClientSurface(w.handle, parent);
+    w.client = client;
+    if (!(w.style & (WS_HSCROLL | WS_VSCROLL)))
+        return client;
+    return new ScrolledClient(w.handle, w.style, client, parent);
+}
+
+void MakeWidgets(Window& w, const QRect& rect)
+{
     if (!w.IsTopLevel()) {
-        QWidget* container = ChildContainer(w.parent);
         if (IsMdiClient(w.parent)) {
-            QWidget* content = make_client ? make_client(w.handle, nullptr) : new ClientSurface(w.handle, nullptr);
-            w.client = content;
+            QWidget* content = MakeClient(w, nullptr);
             w.outer = MakeMdiChildFrame(w.parent, w.handle, content);
             w.outer->setWindowTitle(QString::fromLatin1(w.text.c_str()));
             w.mdi_child = true;
         } else {
-            w.client = make_client ? make_client(w.handle, container) : new ClientSurface(w.handle, container);
-            w.outer = w.client;
+            w.outer = MakeClient(w, ChildContainer(w.parent));
         }
     } else {
         auto* frame = new TopLevelFrame(w.handle, w.style, w.ex_style);
-        QWidget* content = make_client ? make_client(w.handle, frame) : new ClientSurface(w.handle, frame);
-        frame->SetClient(content);
+        frame->SetClient(MakeClient(w, frame));
         frame->winId();  // the native window exists from now on, so its frame is known
         frame->setWindowTitle(QString::fromLatin1(w.text.c_str()));
-        w.client = content;
         w.outer = frame;
     }
     w.outer->hide();

@@ -7,6 +7,7 @@
 #include "platform/user/mdi.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/scroll_bar.h"
 #include "platform/user/window.h"
 #include "tests/platform/user/recording_window.h"
 
@@ -178,6 +179,52 @@ TEST_F(Mdi, MaximiseCascadeAndTile)
     GetWindowRect(a, &ra);
     GetWindowRect(b, &rb);
     EXPECT_TRUE(ra.left != rb.left || ra.top != rb.top);
+}
+
+}  // namespace
+
+namespace {
+
+// The picture window's kind of child: scroll bars that show once they have a range, take their
+// room from the client area, and report the user's actions while the program moves them.
+TEST_F(Mdi, ScrollBarsShowWithARangeAndLeaveThePositionToTheProgram)
+{
+    const HWND child = Child("Picture", WS_HSCROLL | WS_VSCROLL, 208, 127);
+    RECT client;
+    GetClientRect(child, &client);
+    EXPECT_EQ(client.right, 200);
+
+    children.Clear();
+    SetScrollRange(child, SB_VERT, 0, 50, TRUE);
+    GetClientRect(child, &client);
+    EXPECT_EQ(client.right, 200 - 17);
+    ASSERT_FALSE(children.Of(WM_SIZE).empty());
+    EXPECT_EQ(LOWORD(DWORD(children.Of(WM_SIZE).back().lparam)), 183);
+    int minimum = -1, maximum = -1;
+    GetScrollRange(child, SB_VERT, &minimum, &maximum);
+    EXPECT_EQ(minimum, 0);
+    EXPECT_EQ(maximum, 50);
+
+    EXPECT_EQ(SetScrollPos(child, SB_VERT, 10, TRUE), 0);
+    EXPECT_EQ(SetScrollPos(child, SB_VERT, 80, TRUE), 10);
+    EXPECT_EQ(GetScrollPos(child, SB_VERT), 50);  // kept within the range
+
+    SetScrollPos(child, SB_VERT, 10, TRUE);
+    children.Clear();
+    platform::user::automation::ScrollBarAction(child, SB_VERT, SB_LINEDOWN, 0);
+    platform::user::automation::ScrollBarAction(child, SB_VERT, SB_THUMBPOSITION, 30);
+    PumpAll();
+    const auto scrolls = children.Of(WM_VSCROLL);
+    ASSERT_GE(scrolls.size(), 3u);
+    EXPECT_EQ(scrolls[0].wparam, SB_LINEDOWN);
+    EXPECT_EQ(scrolls[scrolls.size() - 2].wparam, SB_THUMBPOSITION);
+    EXPECT_EQ(LOWORD(DWORD(scrolls[scrolls.size() - 2].lparam)), 30);
+    EXPECT_EQ(scrolls.back().wparam, SB_ENDSCROLL);
+    EXPECT_EQ(GetScrollPos(child, SB_VERT), 10);  // the program has not moved it
+
+    SetScrollRange(child, SB_VERT, 0, 0, TRUE);
+    GetClientRect(child, &client);
+    EXPECT_EQ(client.right, 200);
 }
 
 }  // namespace
