@@ -1,0 +1,23 @@
+#include "common/path_parts.h"
+
+namespace {
+
+bool IsSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+}  // namespace
+
+std::string GetFileNamePart(std::string_view path)
+{
+    const std::size_t last = path.find_last_of("\\/");
+    return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
+}
+
+void AppendPathPart(std::string& path, std::string_view name)
+{
+    if (path.empty() || !IsSeparator(path.back()))
+        path += '\\';
+    path += name;
+}
