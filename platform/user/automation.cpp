@@ -39,26 +39,54 @@ void ClickClose(HWND window)
         w->outer->close();
 }
 
-bool ChooseMenuItem(HWND window, int popup_position, UINT command)
+namespace {
+// Opens the popup as the user does and gives its action for the command (null when the item is
+// not there); the popup stays open.
+QAction* OpenAndFind(HWND window, int popup_position, UINT command, QMenu** opened)
 {
     Menu* popup = FindMenu(GetSubMenu(GetMenu(window), popup_position));
     if (popup == nullptr || popup->qt_menu.isNull() || !popup->qt_menu->menuAction()->isEnabled())
-        return false;
+        return nullptr;
     QMenu& menu = *popup->qt_menu;
+    *opened = &menu;
     emit menu.aboutToShow();
     const QList<QAction*> actions = menu.actions();
-    for (size_t i = 0; i < popup->items.size() && i < size_t(actions.size()); ++i) {
-        if (popup->items[i].id != command || (popup->items[i].flags & MF_POPUP))
-            continue;
-        QAction* action = actions[qsizetype(i)];
-        if (!action->isEnabled())
-            break;
+    for (size_t i = 0; i < popup->items.size() && i < size_t(actions.size()); ++i)
+        if (popup->items[i].id == command && !(popup->items[i].flags & MF_POPUP))
+            return actions[qsizetype(i)];
+    return nullptr;
+}
+
+// Closes the popup; the window hears of it once Qt's events have run.
+void Close(QMenu* menu)
+{
+    if (menu == nullptr)
+        return;
+    emit menu->aboutToHide();
+    QCoreApplication::processEvents();
+}
+}  // namespace
+
+bool ChooseMenuItem(HWND window, int popup_position, UINT command)
+{
+    QMenu* menu = nullptr;
+    QAction* action = OpenAndFind(window, popup_position, command, &menu);
+    const bool chosen = action != nullptr && action->isEnabled();
+    if (chosen)
         action->trigger();
-        emit menu.aboutToHide();
-        return true;
-    }
-    emit menu.aboutToHide();
-    return false;
+    Close(menu);
+    return chosen;
+}
+
+bool HighlightMenuItem(HWND window, int popup_position, UINT command, bool close)
+{
+    QMenu* menu = nullptr;
+    QAction* action = OpenAndFind(window, popup_position, command, &menu);
+    if (action != nullptr)
+        emit action->hovered();
+    if (close || action == nullptr)
+        Close(menu);
+    return action != nullptr;
 }
 
 void ProcessPendingEvents() { QCoreApplication::processEvents(); }

@@ -56,6 +56,11 @@ void SendKey(HWND window, int virtual_key, bool down);
 // ... SB_PAGEDOWN) or a drag of the thumb to the position, let go there (SB_THUMBPOSITION).
 void ScrollBarAction(HWND window, int bar, WPARAM code, int position);
 
+// Moves the highlight onto the item with the command id in the popup at the position of the
+// window's menu bar, as the user's pointer does (WM_MENUSELECT reaches the window), and closes
+// the menu again when close is set.
+bool HighlightMenuItem(HWND window, int popup_position, UINT command, bool close);
+
 // Runs Qt's pending events once, as a pump does when the queue is empty.
 void ProcessPendingEvents();
 

@@ -23,6 +23,12 @@ ShowState StateFor(int show_state)
     }
 }
 
+bool Activates(int show_state)
+{
+    return show_state != SW_HIDE && show_state != SW_SHOWNA && show_state != SW_SHOWNOACTIVATE &&
+           show_state != SW_SHOWMINNOACTIVE && show_state != SW_MINIMIZE;
+}
+
 void ApplyToQt(Window& w, ShowState state)
 {
     QWidget& outer = *w.outer;
@@ -92,6 +98,8 @@ BOOL ShowWindow(HWND window, int show_state)
     if (visible && !was_visible)
         user::Invalidate(*w, user::WholeClient(*w), true);
     user::SyncGeometry(*w, true);
+    if (w->IsTopLevel() && user::Activates(show_state) && IsWindow(window))
+        SetActiveWindow(window);
     return was_visible ? TRUE : FALSE;
 }
 

@@ -131,3 +131,26 @@ TEST(Menus, AGrayedSystemCloseRefusesEveryClose)
 }
 
 }  // namespace
+
+namespace {
+
+// The decorated frame's menu hints: the highlighted item's id and flags, then the closing
+// notice (flags 0xFFFF, no menu).
+TEST(Menus, HighlightingTellsTheItemAndClosingTellsTheEnd)
+{
+    RecordingWindows windows;
+    const HWND frame = windows.Create();
+    const HMENU bar = MakeMenuBar();
+    SetMenu(frame, bar);
+    EnableMenuItem(bar, 24310, MF_GRAYED);
+    ASSERT_TRUE(automation::HighlightMenuItem(frame, 0, 24310, true));
+    const auto selects = windows.Of(WM_MENUSELECT);
+    ASSERT_EQ(selects.size(), 2u);
+    EXPECT_EQ(selects[0].wparam, 24310);
+    EXPECT_EQ(LOWORD(DWORD(selects[0].lparam)) & (MF_GRAYED | MF_HILITE), MF_GRAYED | MF_HILITE);
+    EXPECT_EQ(HIWORD(DWORD(selects[0].lparam)), GetSubMenu(bar, 0).value);
+    EXPECT_EQ(selects[1].wparam, 0);
+    EXPECT_EQ(selects[1].lparam, MAKELPARAM(0xFFFF, 0));
+}
+
+}  // namespace

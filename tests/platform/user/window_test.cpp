@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/user/message_queue.h"
+#include "platform/user/rect.h"
 #include "platform/user/window.h"
 #include "tests/platform/user/recording_window.h"
 
@@ -168,6 +169,47 @@ TEST(Windows, FocusMovesWithItsMessages)
     EXPECT_EQ(windows.Of(WM_SETFOCUS)[0].window, second);
     DestroyWindow(second);
     EXPECT_FALSE(GetFocus());
+}
+
+}  // namespace
+
+namespace {
+
+// The splash window's placement: topmost at its place, size unchanged, nothing repainted.
+TEST(Windows, TopmostKeepsPlaceAndSize)
+{
+    RecordingWindows windows;
+    const HWND splash = windows.Create(WS_POPUP | WS_BORDER | WS_VISIBLE);
+    MoveWindow(splash, 100, 80, 200, 100, FALSE);
+    RECT before, after;
+    GetWindowRect(splash, &before);
+    PumpAll();
+    windows.Clear();
+    EXPECT_TRUE(SetWindowPos(splash, HWND_TOPMOST, 100, 80, 0, 0, SWP_NOSIZE | SWP_NOREDRAW));
+    GetWindowRect(splash, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_TRUE(GetWindowLong(splash, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_TRUE(IsWindowVisible(splash));
+    EXPECT_TRUE(windows.Of(WM_SIZE).empty());
+}
+
+TEST(Windows, ShowingATopLevelWindowActivatesIt)
+{
+    RecordingWindows windows;
+    const HWND first = windows.Create();
+    const HWND second = windows.Create(WS_OVERLAPPEDWINDOW);
+    EXPECT_EQ(GetActiveWindow(), first);
+    windows.Clear();
+    ShowWindow(second, SW_SHOWNORMAL);
+    EXPECT_EQ(GetActiveWindow(), second);
+    const auto activations = windows.Of(WM_ACTIVATE);
+    ASSERT_EQ(activations.size(), 2u);
+    EXPECT_EQ(activations[0].window, first);
+    EXPECT_EQ(activations[0].wparam, WA_INACTIVE);
+    EXPECT_EQ(activations[1].window, second);
+    EXPECT_EQ(activations[1].wparam, WA_ACTIVE);
+    ShowWindow(first, SW_SHOWNA);
+    EXPECT_EQ(GetActiveWindow(), second);
 }
 
 }  // namespace
