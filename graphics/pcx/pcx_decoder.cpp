@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -49,6 +50,20 @@ const std::uint8_t* ReorderTable(int bits)
     default:
         return kUnchanged.data();
     }
+}
+
+// How many of eight bytes come before the first count byte (both top bits set).
+int LeadingLiterals(const unsigned char* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    const std::uint64_t counts = word & (word << 1) & 0x8080808080808080u;
+    if (counts == 0)
+        return 8;
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(counts) / 8;
+    else
+        return std::countl_zero(counts) / 8;
 }
 
 }  // namespace
@@ -238,19 +253,47 @@ void PcxDecoder::read_8(unsigned char* row, std::int16_t n)
     endLine(runs);
 }
 
-// One plane of 8 bits, the common case: the plane line is the row, and a run is spent at once.
+// One plane of 8 bits, the common case: the plane line is the row. Where the read-ahead holds
+// nine bytes and the row eight pixels, one step copies the literal bytes (below 192) that a word
+// of eight begins with and spends the run that follows them.
 void PcxDecoder::readSinglePlane8(unsigned char* row, std::int16_t n)
 {
     Runs runs = beginLine();
     const int lineBytes = bplin;
-    for (int j = 0; j < lineBytes && fetch(runs); j += runs.count) {
-        if (runs.count == 1) {
-            if (j < n)
-                row[j] = static_cast<unsigned char>(runs.value);
-            continue;
+    const int wordRoom = std::min<int>(n, lineBytes) - 8;
+    int j = 0;
+    while (j < lineBytes) {
+        int count;
+        int value;
+        if (j <= wordRoom && runs.end - runs.next >= 9) {
+            const unsigned char* bytes = ahead + runs.next;
+            const int literals = LeadingLiterals(bytes);
+            // the bytes copied past the literals are pixels that the following runs write again
+            std::memcpy(row + j, bytes, 8);
+            j += literals;
+            if (literals == 8) {
+                runs.next += 8;
+                continue;
+            }
+            runs.code = bytes[literals];
+            count = bytes[literals] & 63;
+            value = bytes[literals + 1];
+            runs.next += std::size_t(literals) + 2;
+        } else if (fetch(runs)) {
+            count = runs.count;
+            value = runs.value;
+        } else {
+            // the data ended: what word copies left beyond the last pixel goes back to 0
+            std::memset(row + j, 0, std::size_t(std::clamp(n - j, 0, 8)));
+            break;
         }
-        runs.count = std::min(runs.count, lineBytes - j);
-        std::memset(row + j, runs.value, std::size_t(std::clamp(n - j, 0, runs.count)));
+        count = std::min(count, lineBytes - j);
+        const int stored = std::clamp(n - j, 0, count);
+        if (stored == 1)
+            row[j] = static_cast<unsigned char>(value);
+        else
+            std::memset(row + j, value, std::size_t(stored));
+        j += count;
     }
     endLine(runs);
 }

@@ -60,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Runs, PcxDecoderTest,
         DecodeCase{"PixelsBeyondTheWidthAreDropped", 8, 1, 4, {0xC4, 3, 1, 2}, 2, {{3, 3}, {1, 2}}, 2},
         // the row in which the data ends is 0 beyond it; later rows are left alone
         DecodeCase{"DataEndsEarly", 8, 1, 4, {1, 2}, 4, {{1, 2, 0, 0}, {0xEE, 0xEE, 0xEE, 0xEE}}, 2},
-        DecodeCase{"DataEndsInsideARun", 1, 1, 2, {0xC2}, 16, {Bytes(16, 0)}, 2}),
+        DecodeCase{"DataEndsInsideARun", 1, 1, 2, {0xC2}, 16, {Bytes(16, 0)}, 2},
+        DecodeCase{"DataEndsAfterLiteralsInAWideLine", 8, 1, 12, {1, 2, 3, 4, 5, 6, 7, 0xC5}, 12,
+                   {{1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0, 0}}, 2},
+        DecodeCase{"LiteralsAroundRunsInAWideLine", 8, 1, 20,
+                   {1, 2, 3, 0xC0, 9, 4, 0xC3, 8, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0xC9, 1, 42}, 20,
+                   {{1, 2, 3, 4, 8, 8, 8, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+                    {1, 1, 1, 1, 1, 1, 1, 1, 1, 42, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                   2}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
 
 TEST(PcxDecoder, InitRestartsAtTheImageData)
