@@ -94,6 +94,25 @@ TEST(LzwCodec, EncoderWidensAndClearsWhereTheDecoderExpects)
         EXPECT_EQ(clears[k] - clears[k - 1] - 1, 1u + (4094 - 258 + 1)) << "table " << k;
 }
 
+TEST(LzwCodec, EncoderWidensTo10BitsAfterTheCodeThatMakesEntry512)
+{
+    // No pair of neighbours repeats, so every pixel but the last is written as its own code and
+    // the k-th code assigns entry 257 + k.
+    std::vector<std::uint8_t> pixels;
+    for (int p = 0; p < 256; ++p)
+        pixels.push_back(static_cast<std::uint8_t>(p));
+    for (int p = 0; p < 88; p += 2)
+        pixels.push_back(static_cast<std::uint8_t>(p));
+    CodeWriter expected;
+    expected.code(256, 9);
+    for (std::size_t k = 1; k <= pixels.size(); ++k)
+        expected.code(pixels[k - 1], k <= 255 ? 9 : 10);
+    expected.code(257, 10);
+    const Image row = Pixels(static_cast<int>(pixels.size()), 1, pixels);
+    EXPECT_EQ(EncodeImage(row, 8), expected.subBlocks());
+    EXPECT_EQ(DecodeImage(expected.subBlocks(), 8, row.width, 1).image.pixels, pixels);
+}
+
 struct HandMadeCase {
     const char* name;
     std::int16_t minCodeSize;
