@@ -126,3 +126,20 @@ public:
 protected:
     const char* ControlClassName() override { return "COMBOBOX"; }
 };
+
+// BWCC's push button ("BorBtn") and static text ("BorStatic") made in code.
+class TBButton : public TButton {
+public:
+    using TButton::TButton;
+
+protected:
+    const char* ControlClassName() override { return "BorBtn"; }
+};
+
+class TBStatic : public TStatic {
+public:
+    using TStatic::TStatic;
+
+protected:
+    const char* ControlClassName() override { return "BorStatic"; }
+};

@@ -4,34 +4,13 @@
 #include <cstdio>
 
 #include "platform/gdi/gdi.h"
+#include "platform/owl/bevel.h"
 #include "platform/owl/dc.h"
 #include "platform/owl/window_events.h"
 
 namespace {
 
-constexpr COLORREF face = RGB(192, 192, 192), shadow = RGB(128, 128, 128), highlight = RGB(255, 255, 255),
-                   bar = RGB(0, 0, 128);
-
-void Line(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour)
-{
-    const HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    const HGDIOBJ previous = SelectObject(dc, pen);
-    MoveTo(dc, x1, y1);
-    LineTo(dc, x2, y2);
-    SelectObject(dc, previous);
-    DeleteObject(pen);
-}
-
-void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour)
-{
-    if (right <= left || bottom <= top)
-        return;
-    const HBRUSH brush = CreateSolidBrush(colour);
-    const RECT rect{static_cast<std::int16_t>(left), static_cast<std::int16_t>(top), static_cast<std::int16_t>(right),
-                    static_cast<std::int16_t>(bottom)};
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
-}
+constexpr COLORREF bar = RGB(0, 0, 128);
 
 }  // namespace
 
@@ -96,23 +75,20 @@ void TGauge::Paint(TDC& dc, bool, TRect&)
     const TRect client = GetClientRect();
     const int w = client.Width(), h = client.Height();
     // A recessed border, then the bar inside the margin.
-    Fill(dc, 0, 0, w, h, face);
-    Line(dc, 0, h - 1, 0, 0, shadow);
-    Line(dc, 0, 0, w, 0, shadow);
-    Line(dc, w - 1, 1, w - 1, h, highlight);
-    Line(dc, 1, h - 1, w, h - 1, highlight);
+    owl::Fill(dc, client, owl::kFace);
+    owl::Edge(dc, client, false);
     const int left = 1 + margin_, top = 1 + margin_, right = w - 1 - margin_, bottom = h - 1 - margin_;
     const long span = std::max(1, max_ - min_);
     const long done = value_ - min_;
     if (horizontal_)
-        Fill(dc, left, top, left + static_cast<int>((right - left) * done / span), bottom, bar);
+        owl::Fill(dc, TRect(left, top, left + static_cast<int>((right - left) * done / span), bottom), bar);
     else
-        Fill(dc, left, bottom - static_cast<int>((bottom - top) * done / span), right, bottom, bar);
+        owl::Fill(dc, TRect(left, bottom - static_cast<int>((bottom - top) * done / span), right, bottom), bar);
     const std::string text = Text();
     if (!text.empty()) {
         const HGDIOBJ previous = font_ ? SelectObject(dc, font_) : HGDIOBJ();
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, done * 2 >= span ? highlight : RGB(0, 0, 0));
+        SetTextColor(dc, done * 2 >= span ? owl::kHighlight : RGB(0, 0, 0));
         SetTextAlign(dc, TA_CENTER | TA_TOP);
         const int text_height = HIWORD(GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())));
         TextOut(dc, w / 2, (h - text_height) / 2, text.c_str(), static_cast<int>(text.size()));

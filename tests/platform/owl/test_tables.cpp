@@ -21,6 +21,8 @@ const platform::resource::MenuRegistration mdi_menu{"OWL_WINDOW_TEST", {"MDI"}, 
                          MenuItem("C&lose All", 24365, MenuItem::State::Grayed)}),
 }}};
 
+const platform::resource::StringRegistration hints{"OWL_WINDOW_TEST", {{{24332, "Opens a movie"}}}};
+
 using platform::resource::DialogControl;
 using platform::resource::DialogTemplate;
 
