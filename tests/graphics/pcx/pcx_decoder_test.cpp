@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,59 @@ TEST(PcxDecoder, DeepHeadersDecodeWithoutUndefinedShifts)
         Bytes row(8 * 100);
         for (int y = 0; y < 4; ++y)
             decoder->decode(row.data(), 8);
+    }
+}
+
+// Single-plane 8-bit scan lines decoded the plain way, one code at a time; rows after the end
+// of the data keep what they held.
+std::vector<Bytes> ReferenceLines(const Bytes& data, int bplin, int width, int lines)
+{
+    std::vector<Bytes> rows(std::size_t(lines), Bytes(std::size_t(width), 0xEE));
+    std::size_t pos = 0;
+    bool ended = false;
+    for (Bytes& row : rows) {
+        if (ended)
+            break;
+        std::fill(row.begin(), row.end(), 0);
+        for (int j = 0; j < bplin;) {
+            if (pos >= data.size() || (data[pos] >= 0xC0 && pos + 1 >= data.size())) {
+                ended = true;
+                break;
+            }
+            int count = 1;
+            int value = data[pos++];
+            if (value >= 0xC0) {
+                count = value & 63;
+                value = data[pos++];
+            }
+            for (int k = 0; k < count && j < bplin; ++k, ++j)
+                if (j < width)
+                    row[std::size_t(j)] = static_cast<unsigned char>(value);
+        }
+    }
+    return rows;
+}
+
+TEST(PcxDecoder, EightBitLinesMatchAPlainDecoding)
+{
+    std::mt19937 random(42);
+    for (int round = 0; round < 400; ++round) {
+        const int bplin = 1 + int(random() % 40);
+        const int width = 1 + int(random() % std::uint32_t(bplin + 6));
+        const int lines = 1 + int(random() % 12);
+        Bytes data(random() % 500);
+        for (unsigned char& byte : data)  // literals, short runs, empty and long runs
+            byte = static_cast<unsigned char>(random() % 3 == 0 ? 0xC0 + random() % (round % 2 ? 64 : 4) : random() % 192);
+        PCXHEADER header = PcxHeader(8, 1, bplin);
+        ByteStream stream(PcxFile(header, data));
+        std::unique_ptr<Decoder> decoder = std::make_unique<PcxDecoder>(stream.get(), header);
+        decoder->init();
+        const std::vector<Bytes> expected = ReferenceLines(data, bplin, width, lines);
+        for (int y = 0; y < lines; ++y) {
+            Bytes row(std::size_t(width), 0xEE);
+            decoder->decode(row.data(), std::int16_t(width));
+            ASSERT_EQ(row, expected[std::size_t(y)]) << "round " << round << ", line " << y;
+        }
     }
 }
 
