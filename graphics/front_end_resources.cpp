@@ -50,3 +50,12 @@ void PaletteSelection::Restore()
         selected_ = false;
     }
 }
+
+void WriterPaletteSelection::Release()
+{
+    selection_.Restore();
+    if (made_) {
+        DeleteObject(made_);
+        made_ = nullptr;
+    }
+}

@@ -69,6 +69,38 @@ private:
     bool selected_ = true;
 };
 
+// The palette a writer selects: the caller's, or one it made from the device's colours (made),
+// which is deleted once the palette selected before is back, at Release or at the end of the
+// scope.
+class WriterPaletteSelection {
+public:
+    WriterPaletteSelection(HDC dc, HPALETTE selected, HPALETTE made) : selection_(dc, selected), made_(made) {}
+    ~WriterPaletteSelection() { Release(); }
+    WriterPaletteSelection(const WriterPaletteSelection&) = delete;
+    WriterPaletteSelection& operator=(const WriterPaletteSelection&) = delete;
+
+    HPALETTE previous() const { return selection_.previous; }
+    void Release();
+
+private:
+    PaletteSelection selection_;
+    HPALETTE made_;
+};
+
+// Clears a field at the end of the scope: a front end's fields point at its blocks only while
+// the call that made them runs.
+template <typename T>
+class ClearedAtEnd {
+public:
+    explicit ClearedAtEnd(T& field) : field_(field) {}
+    ~ClearedAtEnd() { field_ = T(); }
+    ClearedAtEnd(const ClearedAtEnd&) = delete;
+    ClearedAtEnd& operator=(const ClearedAtEnd&) = delete;
+
+private:
+    T& field_;
+};
+
 // Frees the chunk memory of a front end that still holds it at the end of the scope (a failed
 // read or write); the way that succeeds frees it itself and reports a failed release.
 class ImgMemRelease {

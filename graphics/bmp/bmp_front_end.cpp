@@ -7,6 +7,7 @@
 #include "graphics/bmp/bmp_decoder.h"
 #include "graphics/bmp/bmp_encoder.h"
 #include "graphics/bmp/row_packing.h"
+#include "graphics/colour_tables.h"
 #include "graphics/front_end_resources.h"
 #include "graphics/row_transfer.h"
 #include "graphics/rows_per_chunk.h"
@@ -111,6 +112,7 @@ HBITMAP TBmpIntf::ReadBmpFile(const char* fileName)
             return HBITMAP(ErrorMsg("Error reading RGB color table"));
     }
     LogPal = logPal.get();
+    ClearedAtEnd clearLogPal(LogPal);
 
     const std::int64_t stride = DibStride(width, bits);
     const RowGeometry rows{int(width), int(height), bits, stride, RowsPerChunk(height, stride)};
@@ -144,7 +146,6 @@ HBITMAP TBmpIntf::ReadBmpFile(const char* fileName)
     if (FreeImgMem() != 0)
         ErrorMsg("Memory problem - Proceed with caution.");
     decoder.term();
-    LogPal = nullptr;
     Palette = Pal;
     DoStatusMsg(100, 100, "Done");
     return bitmap;
@@ -168,7 +169,7 @@ int TBmpIntf::WriteBmpFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
     if (bits == 0)
         return ErrorMsg("Number of bits is not supported.");
     if (!ImageSizeAllowed(width, height))
-        return ErrorMsg("Insufficient memory to write BMP File.");
+        return ErrorMsg("Image is too large.");
     const int colours = 1 << bits;
     const std::int64_t stride = DibStride(width, bits);
     const std::int64_t imageSize = std::int64_t(height) * stride;
@@ -192,18 +193,15 @@ int TBmpIntf::WriteBmpFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
     int count = 0;
     HPALETTE selected = palette;
     HeapBlock<LOGPALETTE> logPal;
+    ClearedAtEnd clearLogPal(LogPal);
     if (palette) {
         PALETTEENTRY entries[256];
-        count = int(GetPaletteEntries(palette, 0, 256, entries));
-        for (int i = 0; i < count; ++i)
-            info->bmiColors[i] = {entries[i].peBlue, entries[i].peGreen, entries[i].peRed, 0};
+        count = CopyPaletteColours(palette, entries, info->bmiColors);
     } else {
         ErrorMsg("Warning: Palette information unavailable.");
-        if (GetDeviceCaps(dc.get(), RASTERCAPS) & RC_PALETTE) {
-            count = std::clamp(GetDeviceCaps(dc.get(), SIZEPALETTE), 1, 256);
-            logPal = NewLogPalette(count);
-            if (logPal)
-                GetSystemPaletteEntries(dc.get(), 0, UINT(count), logPal->palPalEntry);
+        if (IsPaletteDevice(dc.get())) {
+            logPal = SystemPaletteCopy(dc.get());
+            count = logPal ? logPal->palNumEntries : 0;
         } else {
             count = colours;
             const int deviceColours = std::clamp(GetDeviceCaps(dc.get(), NUMCOLORS), 1, 256);
@@ -211,8 +209,7 @@ int TBmpIntf::WriteBmpFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
             HeapBlock<PALETTEENTRY> device(GetDevicePalette(dc.get(), deviceColours));
             if (logPal && device) {
                 std::copy_n(device.get(), deviceColours, logPal->palPalEntry);
-                for (int i = 0; i < deviceColours; ++i)
-                    info->bmiColors[i] = {device.get()[i].peBlue, device.get()[i].peGreen, device.get()[i].peRed, 0};
+                CopyLogPaletteColours(*logPal, info->bmiColors);
             }
         }
         if (!logPal)
@@ -221,32 +218,20 @@ int TBmpIntf::WriteBmpFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
         Pal = CreatePalette(LogPal);
         selected = Pal;
     }
-    PaletteSelection selection(dc.get(), selected);
-    OldPal = selection.previous;
-    // Deletes the palette made here once it is no longer selected.
-    auto releasePalette = [&] {
-        selection.Restore();
-        if (LogPal != nullptr) {
-            DeleteObject(Pal);
-            LogPal = nullptr;
-        }
-    };
+    WriterPaletteSelection selection(dc.get(), selected, LogPal ? Pal : HPALETTE());
+    OldPal = selection.previous();
 
     std::fseek(file, kColourTableOffset, SEEK_SET);
     ImgMemRelease chunkRelease(*this);
-    if (AllocImgMem(long(stride)) == nullptr) {
-        releasePalette();
+    if (AllocImgMem(long(stride)) == nullptr)
         return ErrorMsg("Insufficient Memory to write Bitmap image.");
-    }
     GetDIBits(dc.get(), bitmap, 0, 1, ImgMemPtr, info.get(), DIB_RGB_COLORS);
 
     const int written = std::min(count, colours);
     for (int i = 0; i < written; ++i) {
         const RGBQUAD& colour = info->bmiColors[i];
-        if (!WriteRecord(file, RGBQUAD{colour.rgbBlue, colour.rgbGreen, colour.rgbRed, 0})) {
-            releasePalette();
+        if (!WriteRecord(file, RGBQUAD{colour.rgbBlue, colour.rgbGreen, colour.rgbRed, 0}))
             return ErrorMsg("Error writing Palette information.");
-        }
     }
     fileHeader.bfOffBits = DWORD(std::ftell(file));
 
@@ -261,7 +246,7 @@ int TBmpIntf::WriteBmpFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
     const bool encoded = rowsWritten && encoder.term() == 0;
     if (FreeImgMem() != 0)
         ErrorMsg("Memory Problem - proceed with caution.");
-    releasePalette();
+    selection.Release();
 
     fileHeader.bfSize = DWORD(std::ftell(file));
     finalHeader.biClrUsed = written < colours ? DWORD(written) : 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/bmp/row_packing.h"
+#include "graphics/colour_tables.h"
 #include "graphics/front_end_resources.h"
 #include "graphics/gif/gif_decoder.h"
 #include "graphics/gif/gif_encoder.h"
@@ -94,6 +95,7 @@ HBITMAP TGifIntf::ReadGifFile(const char* fileName)
     GlobalCount = 0;
     GifPalette = nullptr;
     HeapBlock<LOGPALETTE> logPal;
+    ClearedAtEnd clearLogPal(LogPal);
     if (screen.flags & kColourTableFlag) {
         GlobalCount = std::int16_t(TableEntries(screen.flags));
         logPal = NewLogPalette(GlobalCount);
@@ -136,7 +138,6 @@ HBITMAP TGifIntf::ReadGifFile(const char* fileName)
         }
     }
 
-    LogPal = nullptr;
     Palette = GifPalette;
     return result;
 }
@@ -263,22 +264,17 @@ int TGifIntf::WriteGifFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
 
     HPALETTE selected = palette;
     HeapBlock<LOGPALETTE> logPal;
-    HeapBlock<BITMAPINFO> info;
+    ClearedAtEnd clearLogPal(LogPal);
+    auto info = NewBitmapInfo(width, height, bits, 256);
+    if (!info)
+        return ErrorMsg("Insufficient memory to write GIF File.");
     if (palette) {
         PALETTEENTRY entries[256];
-        const int count = int(GetPaletteEntries(palette, 0, 256, entries));
-        info = NewBitmapInfo(width, height, bits, std::max(colours, count));
-        if (!info)
-            return ErrorMsg("Insufficient memory to write GIF File.");
-        for (int i = 0; i < count; ++i)
-            info->bmiColors[i] = {entries[i].peBlue, entries[i].peGreen, entries[i].peRed, 0};
+        CopyPaletteColours(palette, entries, info->bmiColors);
     } else {
         ErrorMsg("Warning: Palette information unavailable.");
-        if (GetDeviceCaps(dc.get(), RASTERCAPS) & RC_PALETTE) {
-            const int count = std::clamp(GetDeviceCaps(dc.get(), SIZEPALETTE), 1, 256);
-            logPal = NewLogPalette(count);
-            if (logPal)
-                GetSystemPaletteEntries(dc.get(), 0, UINT(count), logPal->palPalEntry);
+        if (IsPaletteDevice(dc.get())) {
+            logPal = SystemPaletteCopy(dc.get());
         } else {
             // The default colours, also for the counts GetDefRGB has no table for; the rest black.
             const int count = std::clamp(GetDeviceCaps(dc.get(), NUMCOLORS), 1, 256);
@@ -287,37 +283,20 @@ int TGifIntf::WriteGifFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
             for (int i = 0; logPal && i < std::min(count, 16); ++i)
                 logPal->palPalEntry[i] = {table[3 * i + 2], table[3 * i + 1], table[3 * i], PC_NOCOLLAPSE};
         }
-        if (logPal)
-            info = NewBitmapInfo(width, height, bits, std::max<int>(colours, logPal->palNumEntries));
-        if (!logPal || !info)
+        if (!logPal)
             return ErrorMsg("Insufficient memory to write GIF File.");
-        for (int i = 0; i < logPal->palNumEntries; ++i) {
-            const PALETTEENTRY& entry = logPal->palPalEntry[i];
-            info->bmiColors[i] = {entry.peBlue, entry.peGreen, entry.peRed, 0};
-        }
+        CopyLogPaletteColours(*logPal, info->bmiColors);
         LogPal = logPal.get();
         GifPalette = CreatePalette(LogPal);
         selected = GifPalette;
     }
-    PaletteSelection selection(dc.get(), selected);
-    hOldPal = selection.previous;
-    // Deletes the palette made here once it is no longer selected.
-    auto releasePalette = [&] {
-        selection.Restore();
-        if (LogPal != nullptr) {
-            DeleteObject(GifPalette);
-            LogPal = nullptr;
-        }
-    };
-    auto fail = [&](const char* message) {
-        releasePalette();
-        return ErrorMsg(message);
-    };
+    WriterPaletteSelection selection(dc.get(), selected, LogPal ? GifPalette : HPALETTE());
+    hOldPal = selection.previous();
 
     const std::int64_t stride = DibStride(width, bits);
     ImgMemRelease chunkRelease(*this);
     if (AllocImgMem(long(stride)) == nullptr)
-        return fail("Insufficient Memory to write GIF image.");
+        return ErrorMsg("Insufficient Memory to write GIF image.");
     GetDIBits(dc.get(), bitmap, 0, 1, ImgMemPtr, info.get(), DIB_RGB_COLORS);
     std::vector<unsigned char> pixels(std::size_t(width), 0);
 
@@ -328,25 +307,25 @@ int TGifIntf::WriteGifFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
     std::memcpy(header.sig, "GIF", 3);
     std::memcpy(header.ver, "87a", 3);
     if (file == nullptr || header.put(file) != 0)
-        return fail(kWriteError);
+        return ErrorMsg(kWriteError);
     GIFSCDESC screen;
     screen.scwidth = std::int16_t(width);
     screen.scheight = std::int16_t(height);
     screen.flags = std::uint8_t(kColourTableFlag | ((bits - 1) << 4) | (bits - 1));
     if (screen.put(file) != 0)
-        return fail(kWriteError);
+        return ErrorMsg(kWriteError);
     for (int i = 0; i < colours; ++i) {
         const RGBQUAD& colour = info->bmiColors[i];
         const unsigned char triple[3] = {colour.rgbRed, colour.rgbGreen, colour.rgbBlue};
         if (std::fwrite(triple, 1, 3, file) != 3)
-            return fail(kWriteError);
+            return ErrorMsg(kWriteError);
     }
     GIFIMDESC image;
     image.id = kImageSeparator;
     image.imwidth = std::int16_t(width);
     image.imheight = std::int16_t(height);
     if (image.put(file) != 0 || std::fputc(minCodeSize, file) == EOF)
-        return fail(kWriteError);
+        return ErrorMsg(kWriteError);
 
     GifEncoder encoder(file, std::int16_t(minCodeSize));
     encoder.init();
@@ -357,7 +336,7 @@ int TGifIntf::WriteGifFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
     const bool encoded = rowsWritten && encoder.term() == 0;
     if (FreeImgMem() != 0)
         ErrorMsg("Memory Problem - proceed with caution.");
-    releasePalette();
+    selection.Release();
     if (!encoded || std::fputc(0, file) == EOF || std::fputc(kTrailer, file) == EOF || !output.Commit())
         return ErrorMsg(kWriteError);
     DoStatusMsg(100, 0, "Done");

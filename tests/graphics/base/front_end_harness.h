@@ -76,3 +76,59 @@ std::string WriteFile(const std::filesystem::path& path, const std::vector<std::
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 
 }  // namespace tolvarin::test
+
+#include "platform/gdi/gdi.h"
+#include "platform/rtl/dos_path.h"
+#include "tests/support/test_paths.h"
+
+namespace tolvarin::test {
+
+// One read through a front end: the bitmap, the palette the front end left, and what the user
+// saw. The caller deletes bitmap and palette.
+struct Read {
+    HBITMAP bitmap;
+    HPALETTE palette;
+    std::vector<Box> boxes;
+    std::vector<StatusReport> reports;
+};
+
+template <typename FrontEnd>
+Read ReadWith(HBITMAP (FrontEnd::*read)(const char*), const std::vector<std::uint8_t>& bytes)
+{
+    FrontEndHarness harness;
+    TempDir folder;
+    const std::string name = WriteFile(folder.path() / "picture", bytes);
+    FrontEnd front(harness.status, harness.owner);
+    const HBITMAP bitmap = (front.*read)(name.c_str());
+    return {bitmap, front.Palette, harness.Boxes(), harness.Reports()};
+}
+
+inline void Release(const Read& read)
+{
+    DeleteObject(read.bitmap);
+    DeleteObject(read.palette);
+}
+
+// One write through a front end, the overwrite question answered as given.
+struct Written {
+    bool ok;
+    std::vector<std::uint8_t> bytes;
+    std::vector<Box> boxes;
+    std::vector<StatusReport> reports;
+};
+
+template <typename FrontEnd>
+Written WriteWith(int (FrontEnd::*write)(const char*, BITMAP&, HBITMAP, HPALETTE), const std::filesystem::path& path,
+                  HBITMAP bitmap, HPALETTE palette, int answer = 6 /* IDYES */)
+{
+    FrontEndHarness harness;
+    harness.overwriteAnswer = answer;
+    FrontEnd front(harness.status, harness.owner);
+    BITMAP bm;
+    GetObject(bitmap, sizeof bm, &bm);
+    const std::string name = rtl::DosPath(path);
+    const bool ok = (front.*write)(name.c_str(), bm, bitmap, palette) == 1;
+    return {ok, ReadBytes(path), harness.Boxes(), harness.Reports()};
+}
+
+}  // namespace tolvarin::test

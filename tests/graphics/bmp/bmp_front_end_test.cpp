@@ -19,28 +19,13 @@ namespace {
 
 using namespace tolvarin::test;
 
-struct Read {
-    HBITMAP bitmap;
-    HPALETTE palette;
-};
-
-Read ReadBmp(FrontEndHarness& harness, const std::string& name)
-{
-    TBmpIntf front(harness.status, harness.owner);
-    const HBITMAP bitmap = front.ReadBmpFile(name.c_str());
-    return {bitmap, bitmap ? front.Palette : HPALETTE()};
-}
-
 Picture ReadPicture(const std::vector<std::uint8_t>& bytes)
 {
-    FrontEndHarness harness;
-    TempDir folder;
-    const Read read = ReadBmp(harness, WriteFile(folder.path() / "in.bmp", bytes));
+    const Read read = ReadWith(&TBmpIntf::ReadBmpFile, bytes);
     EXPECT_TRUE(read.bitmap);
-    EXPECT_TRUE(harness.Boxes().empty());
+    EXPECT_TRUE(read.boxes.empty());
     Picture picture = read.bitmap ? PictureOf(read.bitmap, read.palette) : Picture{};
-    DeleteObject(read.bitmap);
-    DeleteObject(read.palette);
+    Release(read);
     return picture;
 }
 
@@ -81,15 +66,14 @@ TEST(BmpReader, RefusesWhatItCannotReadWithOneBox)
         {"top-down runs", BmpBytes(With([](BmpSpec& s) { s.height = -2; s.compression = BI_RLE8; })), "Format error or file is not a BMP file"},
         {"cut colour table", shortTable, "Error reading RGB QUAD"},
     };
-    TempDir folder;
     for (const RefusedCase& c : cases) {
-        FrontEndHarness harness;
-        const Read read = ReadBmp(harness, WriteFile(folder.path() / "case.bmp", c.bytes));
+        const Read read = ReadWith(&TBmpIntf::ReadBmpFile, c.bytes);
         EXPECT_FALSE(read.bitmap) << c.name;
-        EXPECT_EQ(harness.Boxes(), (std::vector<Box>{{"BMP Error", c.message, MB_OK | MB_ICONQUESTION}})) << c.name;
+        EXPECT_EQ(read.boxes, (std::vector<Box>{{"BMP Error", c.message, MB_OK | MB_ICONQUESTION}})) << c.name;
     }
     FrontEndHarness harness;
-    EXPECT_FALSE(ReadBmp(harness, rtl::DosPath(folder.path() / "missing.bmp")).bitmap);
+    TBmpIntf front(harness.status, harness.owner);
+    EXPECT_FALSE(front.ReadBmpFile("C:\\MISSING.BMP"));
     EXPECT_EQ(harness.Boxes(), (std::vector<Box>{{"BMP Error", "BMP file not found", 0x20}}));
 }
 
@@ -144,15 +128,12 @@ TEST(BmpReader, ReportsProgressPerChunkOfRows)
     spec.width = 1000;
     spec.height = 75;
     spec.data.assign(75 * 1000, 0);
-    FrontEndHarness harness;
-    TempDir folder;
-    const Read read = ReadBmp(harness, WriteFile(folder.path() / "tall.bmp", BmpBytes(spec)));
+    const Read read = ReadWith(&TBmpIntf::ReadBmpFile, BmpBytes(spec));
     const std::vector<StatusReport> expected = {{1, "Reading Bitmap", 0, 100, 0},  {3, "Reading Bitmap", 19, 75, 0},
                                                 {3, "Reading Bitmap", 38, 75, 0},  {3, "Reading Bitmap", 57, 75, 0},
                                                 {3, "Reading Bitmap", 76, 75, 0},  {2, "", 0, 100, 0}};
-    EXPECT_EQ(harness.Reports(), expected);
-    DeleteObject(read.bitmap);
-    DeleteObject(read.palette);
+    EXPECT_EQ(read.reports, expected);
+    Release(read);
 }
 
 TEST(BmpReader, ACutFileShowsWhatItHoldsAndZerosTheRest)
@@ -163,21 +144,6 @@ TEST(BmpReader, ACutFileShowsWhatItHoldsAndZerosTheRest)
     spec.data = {5, 6, 7, 8, 9};  // the bottom row and one pixel of the next
     const Picture picture = ReadPicture(BmpBytes(spec));
     EXPECT_EQ(picture.indices, (std::vector<std::uint8_t>{0, 0, 0, 0, 9, 0, 0, 0, 5, 6, 7, 8}));
-}
-
-struct Written {
-    bool ok;
-    std::vector<std::uint8_t> bytes;
-};
-
-Written WriteBmp(FrontEndHarness& harness, const std::filesystem::path& path, HBITMAP bitmap, HPALETTE palette)
-{
-    TBmpIntf front(harness.status, harness.owner);
-    BITMAP bm;
-    GetObject(bitmap, sizeof bm, &bm);
-    const std::string name = rtl::DosPath(path);
-    const bool ok = front.WriteBmpFile(name.c_str(), bm, bitmap, palette) == 1;
-    return {ok, ReadBytes(path)};
 }
 
 std::uint32_t Field(const std::vector<std::uint8_t>& bytes, std::size_t offset)
@@ -197,9 +163,8 @@ TEST(BmpWriter, WritesTheColoursThePaletteHasAndReadsBack)
         colours.push_back(0x100000 * i + 0x30 + i);
     const HBITMAP bitmap = MakeBitmap(3, 25, 8, indices);
     const HPALETTE palette = MakePalette(colours);
-    FrontEndHarness harness;
     TempDir folder;
-    const Written file = WriteBmp(harness, folder.path() / "out.bmp", bitmap, palette);
+    const Written file = WriteWith(&TBmpIntf::WriteBmpFile, folder.path() / "out.bmp", bitmap, palette);
     ASSERT_TRUE(file.ok);
     EXPECT_EQ(Field(file.bytes, 10), 118u);       // 16 colour entries
     EXPECT_EQ(Field(file.bytes, 2), file.bytes.size());
@@ -207,8 +172,8 @@ TEST(BmpWriter, WritesTheColoursThePaletteHasAndReadsBack)
     EXPECT_EQ(file.bytes[28], 8);
     const std::vector<StatusReport> expected = {{1, "Writing Bitmap", 0, 100, 0},  {3, "Writing Bitmap", 10, 25, 0},
                                                 {3, "Writing Bitmap", 20, 25, 0},  {2, "", 0, 100, 0}};
-    EXPECT_EQ(harness.Reports(), expected);
-    EXPECT_TRUE(harness.Boxes().empty());
+    EXPECT_EQ(file.reports, expected);
+    EXPECT_TRUE(file.boxes.empty());
 
     const Picture back = ReadPicture(file.bytes);
     EXPECT_EQ(back.indices, indices);
@@ -225,19 +190,12 @@ TEST(BmpWriter, DecliningTheOverwriteOrFailingToWriteKeepsTheOldFile)
     const auto path = folder.path() / "old.bmp";
     const std::vector<std::uint8_t> old = {'o', 'l', 'd'};
     WriteFile(path, old);
-    {
-        FrontEndHarness harness;
-        harness.overwriteAnswer = IDNO;
-        EXPECT_FALSE(WriteBmp(harness, path, bitmap, palette).ok);
-        EXPECT_EQ(harness.Boxes().size(), 1u);
-    }
+    EXPECT_EQ(WriteWith(&TBmpIntf::WriteBmpFile, path, bitmap, palette, IDNO).boxes.size(), 1u);
     EXPECT_EQ(ReadBytes(path), old);
 
     const bool failed = RunWithFileSizeLimit(4096, [&] {
-        FrontEndHarness harness;
-        const bool ok = WriteBmp(harness, path, bitmap, palette).ok;
-        const auto boxes = harness.Boxes();
-        return !ok && boxes.size() == 2 && boxes[1] == Box{"BMP Error", "Error writing Bitmap data.", 0x20};
+        const Written file = WriteWith(&TBmpIntf::WriteBmpFile, path, bitmap, palette);
+        return !file.ok && file.boxes.size() == 2 && file.boxes[1] == Box{"BMP Error", "Error writing Bitmap data.", 0x20};
     });
     EXPECT_TRUE(failed);
     EXPECT_EQ(ReadBytes(path), old);
@@ -250,11 +208,10 @@ TEST(BmpWriter, WithoutAPaletteOnADisplayWithoutOneWarnsAndWritesTheDeviceColour
 {
     platform::gdi::SelectDisplayDepth(4);
     const HBITMAP bitmap = MakeBitmap(4, 2, 4, {0, 1, 2, 3, 12, 13, 14, 15});
-    FrontEndHarness harness;
     TempDir folder;
-    const Written file = WriteBmp(harness, folder.path() / "out.bmp", bitmap, nullptr);
+    const Written file = WriteWith(&TBmpIntf::WriteBmpFile, folder.path() / "out.bmp", bitmap, nullptr);
     ASSERT_TRUE(file.ok);
-    EXPECT_EQ(harness.Boxes(), (std::vector<Box>{{"BMP Error", "Warning: Palette information unavailable.", 0x20}}));
+    EXPECT_EQ(file.boxes, (std::vector<Box>{{"BMP Error", "Warning: Palette information unavailable.", 0x20}}));
     EXPECT_EQ(file.bytes[28], 4);
     EXPECT_EQ(Field(file.bytes, 10), 14u + 40 + 16 * 4);
     DeleteObject(bitmap);

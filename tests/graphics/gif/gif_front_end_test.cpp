@@ -19,28 +19,9 @@ namespace {
 using namespace tolvarin::test;
 using gif_test::Bytes;
 
-struct Read {
-    HBITMAP bitmap;
-    HPALETTE palette;
-    std::vector<Box> boxes;
-    std::vector<StatusReport> reports;
-};
-
 Read ReadGif(const Bytes& bytes)
 {
-    FrontEndHarness harness;
-    TempDir folder;
-    const std::string name = WriteFile(folder.path() / "in.gif", bytes);
-    TGifIntf front(harness.status, harness.owner);
-    const HBITMAP bitmap = front.ReadGifFile(name.c_str());
-    EXPECT_EQ(front.GifPalette, front.Palette);
-    return {bitmap, front.Palette, harness.Boxes(), harness.Reports()};
-}
-
-void Release(const Read& read)
-{
-    DeleteObject(read.bitmap);
-    DeleteObject(read.palette);
+    return ReadWith(&TGifIntf::ReadGifFile, bytes);
 }
 
 // Where the image part of a giflib file starts: behind header, screen and global table.
@@ -63,6 +44,15 @@ TEST(GifReader, ReadsEveryTableSizeAtTheDepthItNeeds)
         EXPECT_EQ(picture.palette.back(), 0xFFFFFFu) << bits;
         Release(read);
     }
+    FrontEndHarness harness;  // the pattern loader takes the palette from the front end's own member
+    TempDir folder;
+    const std::string name = WriteFile(folder.path() / "p.gif", gif_test::GiflibWrite(gif_test::Noise(3, 3, 4), 2));
+    TGifIntf front(harness.status, harness.owner);
+    const HBITMAP bitmap = front.ReadGifFile(name.c_str());
+    EXPECT_TRUE(front.GifPalette);
+    EXPECT_EQ(front.GifPalette, front.Palette);
+    DeleteObject(bitmap);
+    DeleteObject(front.Palette);
 }
 
 TEST(GifReader, WarnsOfExtensionsAndALeadingTrailer)
@@ -183,22 +173,9 @@ TEST(GifReader, HandsRowsOverInChunksAndReportsEach)
     Release(read);
 }
 
-struct Written {
-    bool ok;
-    Bytes bytes;
-    std::vector<Box> boxes;
-};
-
 Written WriteGif(const std::filesystem::path& path, HBITMAP bitmap, HPALETTE palette, int answer = IDYES)
 {
-    FrontEndHarness harness;
-    harness.overwriteAnswer = answer;
-    TGifIntf front(harness.status, harness.owner);
-    BITMAP bm;
-    GetObject(bitmap, sizeof bm, &bm);
-    const std::string name = rtl::DosPath(path);
-    const bool ok = front.WriteGifFile(name.c_str(), bm, bitmap, palette) == 1;
-    return {ok, ReadBytes(path), harness.Boxes()};
+    return WriteWith(&TGifIntf::WriteGifFile, path, bitmap, palette, answer);
 }
 
 TEST(GifWriter, WritesATableOfTheBitmapsDepthAndGiflibReadsThePixels)
