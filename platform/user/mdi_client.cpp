@@ -162,7 +162,7 @@ QWidget* MakeArea(HWND client, QWidget* parent)
     // A user's activation reaches the program as a posted WM_MDIACTIVATE to the client.
     QObject::connect(area, &QMdiArea::subWindowActivated, [client](QMdiSubWindow* sub) {
         const MdiClientState* state = FindMdiClient(client);
-        if (state == nullptr || sub == nullptr || sub->widget() == nullptr)
+        if (state == nullptr || sub == nullptr || sub->widget() == nullptr || InLayerChange())
             return;
         for (HWND child : state->children)
             if (SubwindowOf(child) == sub && child != state->active)
@@ -254,10 +254,15 @@ void MdiWindowGoing(HWND window)
         return;
     std::erase(state->children, window);
     if (state->active == window) {
+        // The next child takes over, maximised when the one going was.
+        const bool maximised = IsZoomed(window);
         state->active = nullptr;
         const HWND next = Neighbour(*state, window, false);
-        if (next && next != window)
+        if (next && next != window) {
             ActivateMdiChild(*state, next);
+            if (maximised)
+                ShowWindow(next, SW_SHOWMAXIMIZED);
+        }
     }
     RefreshWindowList(*state);
 }

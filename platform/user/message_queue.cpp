@@ -47,9 +47,17 @@ LRESULT SendToWindow(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     return result;
 }
 
-// Takes the next message by the queue's order, or returns false when there is none.
+// Takes the next message by the queue's order, or returns false when there is none. Qt's events
+// run when the queue holds nothing for the taker, and at least every few milliseconds, so that
+// a program that keeps posting to itself still sees input and paints.
 bool TakeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
 {
+    static DWORD events_run_at = 0;
+    constexpr DWORD kEventInterval = 10;
+    if (LayerTime() - events_run_at >= kEventInterval) {
+        events_run_at = LayerTime();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
     for (int round = 0; round < 2; ++round) {
         for (auto it = posted.begin(); it != posted.end(); ++it) {
             if (!InRange(it->message, first, last) || !ForWindow(it->hwnd, filter))
@@ -59,9 +67,10 @@ bool TakeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
                 posted.erase(it);
             return true;
         }
-        // Let Qt deliver what is pending: input becomes posted messages.
-        if (round == 0)
+        if (round == 0) {
+            events_run_at = LayerTime();
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
     }
     if (quit_pending && InRange(WM_QUIT, first, last)) {
         *msg = MSG{};

@@ -29,6 +29,8 @@ LPARAM SizeParameter(const QSize& size)
 
 LayerGeometryChange::LayerGeometryChange() { ++layer_changes; }
 
+bool InLayerChange() { return layer_changes > 0; }
+
 // When the outermost change ends, the windows it moved along (an MDI client's children, a
 // frame's client) hear of it at once, as the one it was made for does.
 LayerGeometryChange::~LayerGeometryChange()

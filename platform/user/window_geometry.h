@@ -41,6 +41,9 @@ public:
     LayerGeometryChange& operator=(const LayerGeometryChange&) = delete;
 };
 
+// Whether a change of the layer is in progress (its Qt signals tell the program nothing).
+bool InLayerChange();
+
 // The WM_SIZE first parameter for the window's state.
 WPARAM SizeType(const Window& window);
 

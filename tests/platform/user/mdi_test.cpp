@@ -157,7 +157,7 @@ TEST_F(Mdi, MaximiseCascadeAndTile)
     const HWND a = Child("A");
     SendMessage(client, WM_MDIMAXIMIZE, a.value, 0);
     EXPECT_TRUE(IsZoomed(a));
-    const HWND b = Child("B");
+    HWND b = Child("B");
     EXPECT_TRUE(IsZoomed(b));  // a child made while the active one is maximised is maximised too
     RECT area, maximised;
     GetClientRect(client, &area);
@@ -175,7 +175,13 @@ TEST_F(Mdi, MaximiseCascadeAndTile)
     EXPECT_NE(ra.left, rb.left);
     EXPECT_FALSE(children.Of(WM_SIZE).empty());
 
+    SendMessage(client, WM_MDIMAXIMIZE, b.value, 0);
+    DestroyWindow(b);
+    EXPECT_EQ(Active(), a);
+    EXPECT_TRUE(IsZoomed(a));  // the next child takes over maximised
+    const HWND c = Child("C", 0);
     SendMessage(client, WM_MDITILE, 0, 0);
+    b = c;
     GetWindowRect(a, &ra);
     GetWindowRect(b, &rb);
     EXPECT_TRUE(ra.left != rb.left || ra.top != rb.top);
