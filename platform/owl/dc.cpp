@@ -3,6 +3,9 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/surface.h"
 
+TClientDC::TClientDC(HWND window) : TDC(GetDC(window)), window_(window) {}
+TClientDC::~TClientDC() { ReleaseDC(window_, dc_); }
+
 TPaintDC::TPaintDC(HWND window) : window_(window) { dc_ = BeginPaint(window, &Ps); }
 TPaintDC::~TPaintDC() { EndPaint(window_, &Ps); }
 

@@ -1,6 +1,6 @@
 // Device-context objects: a TDC wraps a device context and converts to HDC; the derived kinds
-// get and release theirs: the painting of WM_PAINT (TPaintDC), a memory context (TMemoryDC)
-// and the screen (TScreenDC).
+// get and release theirs: a window's client area (TClientDC, TWindowDC), the painting of
+// WM_PAINT (TPaintDC), a memory context (TMemoryDC) and the screen (TScreenDC).
 #pragma once
 
 #include "platform/base/wintypes.h"
@@ -21,6 +21,19 @@ protected:
     TDC() = default;
     HDC dc_;
 };
+
+// A window's client area (the screen for a null window); drawing shows at once.
+class TClientDC : public TDC {
+public:
+    explicit TClientDC(HWND window);
+    ~TClientDC() override;
+
+private:
+    HWND window_;
+};
+
+// The framework's name for the same context: the layer draws only in client areas.
+using TWindowDC = TClientDC;
 
 class TPaintDC : public TDC {
 public:

@@ -19,6 +19,8 @@ public:
     void SetRange(LONG x_range, LONG y_range);
     // The client area's size in pixels, for page steps.
     void SetPageSize(int client_width, int client_height);
+    // Shows the ranges and positions on the window's scroll bars.
+    void SetSBarRange() { ShowOnWindow(XPos, YPos); }
     void ScrollTo(LONG x, LONG y);
     void ScrollBy(LONG dx, LONG dy) { ScrollTo(XPos + dx, YPos + dy); }
 
@@ -45,4 +47,7 @@ public:
 
 private:
     LONG Stepped(UINT code, int thumb_pos, LONG position, LONG range, int line, int page) const;
+    // Shows the ranges and positions on the window's scroll bars and repaints the window when
+    // the position moved.
+    void ShowOnWindow(LONG old_x, LONG old_y);
 };

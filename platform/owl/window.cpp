@@ -12,6 +12,7 @@
 #include "platform/owl/window_events.h"
 #include "platform/gdi/device_context.h"
 #include "platform/resource/load_resources.h"
+#include "platform/user/cursor.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_queue.h"
 
@@ -107,6 +108,7 @@ void TWindow::GetWindowClass(WNDCLASS& window_class)
 {
     window_class.style = CS_DBLCLKS;
     window_class.hInstance = module_ != nullptr ? module_->GetInstance() : GetApplication()->GetInstance();
+    window_class.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
     window_class.hbrBackground = HBRUSH(GetStockObject(WHITE_BRUSH));
 }
 
@@ -150,8 +152,10 @@ void TWindow::Attach(HWND window)
 void TWindow::SetupWindow()
 {
     CreateChildren();
-    if (Scroller != nullptr)
+    if (Scroller != nullptr) {
         Scroller->SetPageSize(GetClientRect().Width(), GetClientRect().Height());
+        Scroller->SetSBarRange();
+    }
 }
 
 void TWindow::CreateChildren()
@@ -364,6 +368,15 @@ bool TWindow::EnableWindow(bool enable)
 HWND TWindow::SetFocus()
 {
     return ::SetFocus(HWindow);
+}
+
+void TWindow::SetCursor(TModule* module, const platform::resource::ResourceName& cursor)
+{
+    const HCURSOR loaded = LoadCursor(module != nullptr ? module->GetInstance() : HINSTANCE(), cursor);
+    if (!loaded)
+        return;
+    SetClassWord(HWindow, GCW_HCURSOR, loaded.value);
+    ::SetCursor(loaded);
 }
 
 int TWindow::MessageBox(const char* text, const char* caption, UINT type)

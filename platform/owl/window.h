@@ -95,6 +95,9 @@ public:
     bool MoveWindow(int x, int y, int w, int h, bool repaint = false);
     bool EnableWindow(bool enable);
     HWND SetFocus();
+    // The window's cursor from now on: the module's cursor resource (a null module: a standard
+    // cursor such as IDC_ARROW).
+    void SetCursor(TModule* module, const platform::resource::ResourceName& cursor);
     // The platform's message box owned by this window; the caption defaults to the
     // application's name.
     int MessageBox(const char* text, const char* caption = nullptr, UINT type = 0);

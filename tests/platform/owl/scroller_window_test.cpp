@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "platform/owl/application.h"
+#include "platform/owl/frame_window.h"
+#include "platform/owl/scroller.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/scroll_bar.h"
+
+namespace {
+
+// A colour-table-like window: cells of 24 pixels, a vertical bar only.
+class Table : public TFrameWindow {
+public:
+    Table() : TFrameWindow(nullptr, "Color Table")
+    {
+        Attr.Style |= WS_VSCROLL;
+        Attr.W = 392;
+        Attr.H = 410;
+        Scroller = new TScroller(this, 24, 24, 0, 0);
+    }
+};
+
+TEST(TScroller, TheWindowsBarsFollowRangesAndScrollMessagesMoveThePosition)
+{
+    TApplication application("Scroller Test");
+    auto* table = new Table;
+    application.SetMainWindow(table);
+    ASSERT_TRUE(table->Create());
+    table->Scroller->SetRange(0, 6);
+    int minimum = -1, maximum = -1;
+    GetScrollRange(table->HWindow, SB_VERT, &minimum, &maximum);
+    EXPECT_EQ(minimum, 0);
+    EXPECT_EQ(maximum, 6);
+
+    table->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    table->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(table->Scroller->YPos, 2);
+    EXPECT_EQ(GetScrollPos(table->HWindow, SB_VERT), 2);
+    EXPECT_EQ(table->Scroller->YOffset(), 48);
+    table->SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(GetScrollPos(table->HWindow, SB_VERT), 6);
+    table->Scroller->SetRange(0, 3);  // the grid grew shorter: back into the range
+    EXPECT_EQ(GetScrollPos(table->HWindow, SB_VERT), 3);
+}
+
+}  // namespace
