@@ -113,6 +113,10 @@ void SendMouse(HWND window, MouseAction action, int x, int y, WPARAM button, WPA
                                          QEvent::MouseButtonDblClick};
     const QPointF local(x, y);
     QMouseEvent event(types[int(action)], local, w->client->mapToGlobal(local), qt_button(button), held, modifiers);
+    // A real press gives the focus to a widget that takes it by click, as Qt does for the window
+    // system's events.
+    if (action == MouseAction::Press && (w->client->focusPolicy() & Qt::ClickFocus))
+        w->client->setFocus(Qt::MouseFocusReason);
     QCoreApplication::sendEvent(w->client, &event);
 }
 

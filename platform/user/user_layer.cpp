@@ -7,6 +7,7 @@
 #include "platform/kernel/message_beep.h"
 #include "platform/user/mdi_client.h"
 #include "platform/user/window_geometry.h"
+#include "platform/user/window_parts.h"
 
 namespace platform::user {
 
@@ -21,6 +22,8 @@ void EnsureUserLayer()
     gdi::SetScreenSize(screen.width(), screen.height());
     RegisterMdiClientClass();
     kernel::SetMessageBeepSound([](UINT) { QApplication::beep(); });
+    QObject::connect(qApp, &QApplication::focusChanged,
+                     [](QWidget*, QWidget* now) { FocusMovedByUser(WindowOfWidget(now)); });
 }
 
 }  // namespace platform::user

@@ -1,7 +1,10 @@
 #include <cstring>
+#include <utility>
 
 #include "platform/user/mdi_client.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/posted_queue.h"
+#include "platform/user/window_geometry.h"
 #include "platform/user/window_parts.h"
 #include "platform/user/window_object.h"
 
@@ -30,6 +33,17 @@ Value WriteExtra(Window& w, int offset, Value value)
     return previous;
 }
 }  // namespace
+
+void FocusMovedByUser(HWND window)
+{
+    if (window == focus || InLayerChange())
+        return;
+    const HWND previous = std::exchange(focus, window);
+    if (previous)
+        PostToQueue(previous, WM_KILLFOCUS, window.value, 0);
+    if (window)
+        PostToQueue(window, WM_SETFOCUS, previous.value, 0);
+}
 
 void ForgetFocusAndActivation(HWND window)
 {
@@ -94,8 +108,10 @@ HWND SetFocus(HWND window)
         SendMessage(previous, WM_KILLFOCUS, window.value, 0);
     user::focus = window;
     if (user::Window* w = user::FindWindowObject(window)) {
-        if (!w->client.isNull())
+        if (!w->client.isNull()) {
+            user::LayerGeometryChange layer_change;  // Qt's focus signal is the layer's own doing
             w->client->setFocus(Qt::OtherFocusReason);
+        }
         SendMessage(window, WM_SETFOCUS, previous.value, 0);
     }
     return previous;

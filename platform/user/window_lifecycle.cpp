@@ -54,6 +54,7 @@ QWidget* MakeClient(Window& w, QWidget* parent)
 {
     const ClientWidgetMaker& make_client = w.window_class->make_client;
     QWidget* client = make_client ? make_client(w.handle, parent) : new ClientSurface(w.handle, parent);
+    client->setProperty(kWindowProperty, uint(w.handle.value));
     w.client = client;
     if (!(w.style & (WS_HSCROLL | WS_VSCROLL)))
         return client;

@@ -56,6 +56,9 @@ struct Window {
     bool IsTopLevel() const { return !parent; }
 };
 
+// The property naming the window on its client widget.
+inline constexpr const char* kWindowProperty = "tolvarin_window";
+
 // The record of a live window, or null.
 Window* FindWindowObject(HWND handle);
 // Every live window in creation order (top-level windows and children alike).

@@ -22,6 +22,11 @@ void ReleaseWindowDCs(Window& window);
 void TextChanged(Window& window, const char* text);
 
 void ForgetFocusAndActivation(HWND window);
+// The user moved the keyboard focus (a click, Tab in Qt): GetFocus follows at once, and the two
+// windows hear of it by posted WM_KILLFOCUS and WM_SETFOCUS.
+void FocusMovedByUser(HWND window);
+// The window whose client widget holds the Qt widget, or null.
+HWND WindowOfWidget(const QWidget* widget);
 // Tells every concern that the window is about to go (capture, focus, active MDI child, menus,
 // the window lists of other programs).
 void WindowGoing(Window& window);

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "platform/user/window_object.h"
+#include "platform/user/window_parts.h"
 
 namespace platform::user {
 
@@ -56,6 +57,16 @@ QWidget* ChildContainer(HWND parent)
 {
     Window* w = FindWindowObject(parent);
     return w != nullptr ? w->client.data() : nullptr;
+}
+
+HWND WindowOfWidget(const QWidget* widget)
+{
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        const QVariant handle = widget->property(kWindowProperty);
+        if (handle.isValid() && FindWindowObject(HWND(WORD(handle.toUInt()))) != nullptr)
+            return HWND(WORD(handle.toUInt()));
+    }
+    return nullptr;
 }
 
 LRESULT Deliver(HWND window, UINT message, WPARAM wparam, LPARAM lparam)

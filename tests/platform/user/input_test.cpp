@@ -112,3 +112,28 @@ TEST(Input, CursorsStandardAndOfTheClass)
 }
 
 }  // namespace
+
+namespace {
+
+// A click moves the keyboard focus: GetFocus follows at once, the windows hear of it in order.
+TEST(Input, AUsersClickMovesTheFocus)
+{
+    RecordingWindows windows("Focus");
+    const HWND parent = windows.Create();
+    const HWND first = windows.Create(WS_CHILD | WS_VISIBLE, parent, 1);
+    const HWND second = windows.Create(WS_CHILD | WS_VISIBLE, parent, 2);
+    MoveWindow(second, 100, 0, 50, 50, TRUE);
+    SetFocus(first);
+    PumpAll();
+    windows.Clear();
+
+    automation::SendMouse(second, Mouse::Press, 5, 5, MK_LBUTTON, MK_LBUTTON);
+    EXPECT_EQ(GetFocus(), second);
+    PumpAll();
+    EXPECT_EQ(windows.Sequence({WM_KILLFOCUS, WM_SETFOCUS, WM_LBUTTONDOWN}),
+              (std::vector<UINT>{WM_KILLFOCUS, WM_SETFOCUS, WM_LBUTTONDOWN}));
+    EXPECT_EQ(windows.Of(WM_KILLFOCUS)[0].window, first);
+    EXPECT_EQ(windows.Of(WM_SETFOCUS)[0].window, second);
+}
+
+}  // namespace
