@@ -5,6 +5,7 @@
 #include "platform/base/wintypes.h"
 
 inline constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
+inline constexpr DWORD CDERR_INITIALIZATION = 0x0002;
 inline constexpr DWORD CDERR_FINDRESFAILURE = 0x0006;
 inline constexpr DWORD CDERR_MEMALLOCFAILURE = 0x0009;
 inline constexpr DWORD PDERR_NODEFAULTPRN = 0x1008;

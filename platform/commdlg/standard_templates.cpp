@@ -1,6 +1,7 @@
 #include "platform/commdlg/standard_templates.h"
 
 #include "platform/commdlg/file_dialog.h"
+#include "platform/commdlg/print_dialog.h"
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
 #include "platform/resource/registrar.h"
@@ -42,8 +43,30 @@ DialogTemplate FileTemplate(const char* caption)
         }};
 }
 
+DialogTemplate PrinterSetupTemplate()
+{
+    namespace setup = print_setup_id;
+    return DialogTemplate{
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, .x = 30, .y = 23, .cx = 264, .cy = 96,
+        .caption = "Printer Setup", .font_face = "Helv", .point_size = 8,
+        .controls = {
+            DialogControl{"BUTTON", "Printer", -1, 6, 4, 198, 34, BS_GROUPBOX},
+            DialogControl{"COMBOBOX", "", setup::kPrinters, 12, 17, 186, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | kTab},
+            DialogControl{"BUTTON", "Orientation", -1, 6, 42, 80, 48, BS_GROUPBOX},
+            DialogControl{"BUTTON", "Po&rtrait", setup::kPortrait, 14, 56, 64, 12, BS_AUTORADIOBUTTON | WS_GROUP | kTab},
+            DialogControl{"BUTTON", "&Landscape", setup::kLandscape, 14, 72, 64, 12, BS_AUTORADIOBUTTON},
+            DialogControl{"BUTTON", "Paper", -1, 92, 42, 112, 48, BS_GROUPBOX},
+            DialogControl{"STATIC", "Si&ze:", -1, 98, 56, 40, 9, SS_LEFT},
+            DialogControl{"COMBOBOX", "", setup::kPapers, 98, 66, 100, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | kTab},
+            DialogControl{"BUTTON", "OK", IDOK, 212, 6, 46, 14, BS_DEFPUSHBUTTON | WS_GROUP | kTab},
+            DialogControl{"BUTTON", "Cancel", IDCANCEL, 212, 24, 46, 14, BS_PUSHBUTTON | WS_GROUP | kTab},
+        }};
+}
+
 const resource::DialogRegistration open_template{kCommonDialogModule, {kOpenTemplate}, FileTemplate("Open")};
 const resource::DialogRegistration save_template{kCommonDialogModule, {kSaveTemplate}, FileTemplate("Save As")};
+const resource::DialogRegistration printer_setup_template{kCommonDialogModule, {kPrinterSetupTemplate},
+                                                          PrinterSetupTemplate()};
 
 }  // namespace
 
