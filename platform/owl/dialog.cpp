@@ -123,14 +123,14 @@ LRESULT TDialog::DefWindowProcedure(UINT, WPARAM, LPARAM)
     return 0;
 }
 
-BOOL FrameworkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+BOOL TDialog::Receive(TDialog*& being_created, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* object = dynamic_cast<TDialog*>(GetWindowPtr(dialog));
     if (object == nullptr) {
-        object = dialog_being_created;
+        object = being_created;
         if (object == nullptr)
             return FALSE;
-        dialog_being_created = nullptr;
+        being_created = nullptr;
         object->Attach(dialog);
     }
     owl::CurrentMessageScope scope(dialog, message, wParam, lParam);
@@ -147,4 +147,9 @@ BOOL FrameworkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     if (owl::CurrentMessageOf(dialog).defaulted)
         return FALSE;
     return result != 0 ? static_cast<BOOL>(result) : TRUE;
+}
+
+BOOL FrameworkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return TDialog::Receive(dialog_being_created, dialog, message, wParam, lParam);
 }

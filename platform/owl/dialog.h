@@ -36,11 +36,15 @@ public:
     platform::resource::ResourceName Resource;
     bool IsModal = false;
 
+    // A message for a dialog's window, from the dialog procedure or a common dialog's hook: the
+    // object (the pending one on the first message) handles it; FALSE when it left the message
+    // to the platform's processing.
+    static BOOL Receive(TDialog*& being_created, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 protected:
     LRESULT DefWindowProcedure(UINT message, WPARAM wParam, LPARAM lParam) override;
     void EvClose();
 
-    friend BOOL FrameworkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 BOOL FrameworkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

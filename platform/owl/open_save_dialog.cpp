@@ -5,13 +5,12 @@
 #include "platform/commdlg/commdlg_error.h"
 #include "platform/commdlg/file_dialog.h"
 #include "platform/owl/application.h"
-#include "platform/owl/current_message.h"
 #include "platform/owl/module.h"
 
 namespace {
 
 // The object whose file dialog is being made: attached at the dialog's first message.
-TOpenSaveDialog* file_dialog_being_created = nullptr;
+TDialog* file_dialog_being_created = nullptr;
 
 // "desc|pattern|..." as the common dialog takes it: NUL-separated, ended by a second NUL.
 std::string CommonFilter(const std::string& filter)
@@ -79,7 +78,7 @@ int TOpenSaveDialog::Execute()
         ofn.Flags |= OFN_ENABLETEMPLATE;
         ofn.lpTemplateName = Resource.IsNumber() ? MAKEINTRESOURCE(Resource.Number()) : Resource.Text().c_str();
     }
-    TOpenSaveDialog* const outer = file_dialog_being_created;
+    TDialog* const outer = file_dialog_being_created;
     file_dialog_being_created = this;
     const BOOL chosen = save_ ? GetSaveFileName(&ofn) : GetOpenFileName(&ofn);
     file_dialog_being_created = outer;
@@ -90,25 +89,7 @@ int TOpenSaveDialog::Execute()
 
 BOOL FileDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* object = dynamic_cast<TOpenSaveDialog*>(GetWindowPtr(dialog));
-    if (object == nullptr) {
-        object = file_dialog_being_created;
-        if (object == nullptr)
-            return FALSE;
-        file_dialog_being_created = nullptr;
-        object->Attach(dialog);
-    }
-    owl::CurrentMessageScope scope(dialog, message, wParam, lParam);
-    if (message == WM_INITDIALOG) {
-        object->SetupWindow();
-        return TRUE;
-    }
-    if (message == WM_NCDESTROY) {
-        object->HWindow = HWND();
-        return FALSE;
-    }
-    object->WindowProc(message, wParam, lParam);
-    return owl::CurrentMessageOf(dialog).defaulted ? FALSE : TRUE;
+    return TDialog::Receive(file_dialog_being_created, dialog, message, wParam, lParam);
 }
 
 TFileOpenDialog::TFileOpenDialog(TWindow* parent, TData& data, platform::resource::ResourceName template_id,

@@ -46,9 +46,6 @@ public:
 
     TData& Data;
 
-protected:
-    friend BOOL FileDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-
 private:
     bool save_;
 };
