@@ -140,7 +140,7 @@ void ScrollBarAction(HWND window, int bar, WPARAM code, int position)
     }
 }
 
-void SendKey(HWND window, int virtual_key, bool down)
+void SendKey(HWND window, int virtual_key, bool down, WPARAM key_states)
 {
     const Window* w = FindWindowObject(window);
     if (w == nullptr || w->client.isNull())
@@ -151,7 +151,14 @@ void SendKey(HWND window, int virtual_key, bool down)
         key = Qt::Key_Escape, text = QString(QChar(27));
     else if (virtual_key == VK_RETURN)
         key = Qt::Key_Return, text = QString(QChar(13));
-    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text);
+    else if (virtual_key >= VK_F1 && virtual_key < VK_F1 + 12)
+        key = Qt::Key_F1 + (virtual_key - VK_F1), text.clear();
+    Qt::KeyboardModifiers modifiers;
+    if (key_states & MK_SHIFT)
+        modifiers |= Qt::ShiftModifier;
+    if (key_states & MK_CONTROL)
+        modifiers |= Qt::ControlModifier;
+    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, text);
     QCoreApplication::sendEvent(w->client, &event);
 }
 

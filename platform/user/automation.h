@@ -47,10 +47,11 @@ void ClickClose(HWND window);
 bool ChooseMenuItem(HWND window, int popup_position, UINT command);
 // The user's mouse and keyboard on a window's client area, through Qt's events: the button is
 // MK_LBUTTON, MK_RBUTTON or 0 for a move; key_states add MK_SHIFT and MK_CONTROL (and the
-// buttons held during a move). Keys are virtual key codes (letters, digits, Escape, Enter).
+// buttons held during a move). Keys are virtual key codes (letters, digits, Escape, Enter,
+// F1 to F12), with MK_SHIFT and MK_CONTROL held as key_states say.
 enum class MouseAction { Move, Press, Release, DoubleClick };
 void SendMouse(HWND window, MouseAction action, int x, int y, WPARAM button, WPARAM key_states);
-void SendKey(HWND window, int virtual_key, bool down);
+void SendKey(HWND window, int virtual_key, bool down, WPARAM key_states = 0);
 
 // The user's click on a window's scroll bar (SB_HORZ or SB_VERT): a line or page step (SB_LINEUP
 // ... SB_PAGEDOWN) or a drag of the thumb to the position, let go there (SB_THUMBPOSITION).

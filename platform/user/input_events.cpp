@@ -15,6 +15,18 @@ namespace platform::user {
 
 namespace {
 HWND capture;
+// The buttons and modifier keys as the last input event had them: the state GetKeyState tells,
+// as of the messages the program is handling rather than of the moment it asks.
+bool input_seen = false;
+Qt::MouseButtons input_buttons;
+Qt::KeyboardModifiers input_modifiers;
+
+void NoteInputState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    input_seen = true;
+    input_buttons = buttons;
+    input_modifiers = modifiers;
+}
 // The character of the last key press per window and virtual key, for TranslateMessage.
 std::map<std::pair<WORD, WPARAM>, int> pending_characters;
 
@@ -72,6 +84,7 @@ WPARAM KeyStates(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 
 void PostMouseEvent(HWND window, const QMouseEvent& event)
 {
+    NoteInputState(event.buttons(), event.modifiers());
     const HWND target = capture && FindWindowObject(capture) != nullptr ? capture : window;
     const Window* w = FindWindowObject(target);
     if (w == nullptr || w->client.isNull())
@@ -86,6 +99,7 @@ void PostMouseEvent(HWND window, const QMouseEvent& event)
 
 void PostKeyEvent(HWND window, const QKeyEvent& event)
 {
+    NoteInputState(input_seen ? input_buttons : QGuiApplication::mouseButtons(), event.modifiers());
     const int key = VirtualKey(event.key());
     if (key == 0)
         return;
@@ -131,8 +145,10 @@ HWND GetCapture() { return platform::user::capture; }
 
 std::int16_t GetKeyState(int virtual_key)
 {
-    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
-    const Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
+    using platform::user::input_seen;
+    const Qt::MouseButtons buttons = input_seen ? platform::user::input_buttons : QGuiApplication::mouseButtons();
+    const Qt::KeyboardModifiers modifiers =
+        input_seen ? platform::user::input_modifiers : QGuiApplication::queryKeyboardModifiers();
     bool down = false;
     switch (virtual_key) {
     case VK_LBUTTON: down = buttons & Qt::LeftButton; break;

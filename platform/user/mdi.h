@@ -38,3 +38,6 @@ LRESULT DefFrameProc(HWND frame, HWND mdi_client, UINT message, WPARAM wparam, L
 // Replaces DefWindowProc for an MDI child: closing goes through the client, activation and the
 // system commands work on the child.
 LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wparam, LPARAM lparam);
+// The MDI keys of the message loop: Ctrl+F4 closes the active child, Ctrl+F6 activates the next
+// (as posted system commands); returns whether the message was such a key.
+BOOL TranslateMDISysAccel(HWND mdi_client, const MSG* msg);

@@ -1,3 +1,4 @@
+#include "platform/user/input.h"
 #include "platform/user/mdi.h"
 #include "platform/user/mdi_client.h"
 #include "platform/user/message_queue.h"
@@ -32,6 +33,19 @@ LRESULT DefFrameProc(HWND frame, HWND mdi_client, UINT message, WPARAM wparam, L
         }
     }
     return DefWindowProc(frame, message, wparam, lparam);
+}
+
+BOOL TranslateMDISysAccel(HWND mdi_client, const MSG* msg)
+{
+    const user::MdiClientState* state = user::FindMdiClient(mdi_client);
+    if (state == nullptr || msg == nullptr || msg->message != WM_KEYDOWN || !state->active ||
+        GetKeyState(VK_CONTROL) >= 0)
+        return FALSE;
+    const WPARAM command = msg->wParam == VK_F1 + 3 ? SC_CLOSE : msg->wParam == VK_F1 + 5 ? SC_NEXTWINDOW : 0;
+    if (command == 0)
+        return FALSE;
+    PostMessage(state->active, WM_SYSCOMMAND, command, 0);
+    return TRUE;
 }
 
 LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wparam, LPARAM lparam)

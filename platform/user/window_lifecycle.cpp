@@ -206,6 +206,12 @@ BOOL DestroyWindow(HWND window)
     user::Window* w = user::FindWindowObject(window);
     if (w == nullptr || w->destroying)
         return FALSE;
+    // The windows it owns go first, as they would be left without an owner.
+    for (HWND other : user::AllWindows())
+        if (const user::Window* o = user::FindWindowObject(other); o != nullptr && o->IsTopLevel() && o->owner == window)
+            DestroyWindow(other);
+    if ((w = user::FindWindowObject(window)) == nullptr)
+        return TRUE;
     if (w->style & WS_VISIBLE)
         ShowWindow(window, SW_HIDE);
     user::SendDestroy(window);

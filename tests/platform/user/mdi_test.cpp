@@ -5,6 +5,7 @@
 
 #include "platform/user/automation.h"
 #include "platform/user/mdi.h"
+#include "platform/user/input.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/scroll_bar.h"
@@ -231,6 +232,42 @@ TEST_F(Mdi, ScrollBarsShowWithARangeAndLeaveThePositionToTheProgram)
     SetScrollRange(child, SB_VERT, 0, 0, TRUE);
     GetClientRect(child, &client);
     EXPECT_EQ(client.right, 200);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Mdi, OwnedWindowsGoWithTheirOwnerAndCtrlF4ClosesTheActiveChild)
+{
+    const HWND a = Child("A");
+    const HWND b = Child("B");
+    PumpAll();
+    platform::user::automation::SendKey(b, VK_F1 + 3, true, MK_CONTROL);
+    PumpAll();
+    EXPECT_FALSE(IsWindow(b));
+    EXPECT_EQ(Active(), a);
+
+    // The same keys when they reach the program's loop: Ctrl+F4 while Ctrl is held, else nothing.
+    MSG key;
+    key.hwnd = a;
+    key.message = WM_KEYDOWN;
+    key.wParam = VK_F1 + 3;
+    EXPECT_TRUE(TranslateMDISysAccel(client, &key));
+    PumpAll();
+    EXPECT_FALSE(IsWindow(a));  // closed by the posted SC_CLOSE
+    const HWND c = Child("C");
+    key.hwnd = c;
+    platform::user::automation::SendKey(c, 'A', true, 0);
+    PumpAll();
+    EXPECT_FALSE(TranslateMDISysAccel(client, &key));
+
+    const HWND owned = CreateWindow(children.class_name, "Owned", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, frame, nullptr,
+                                    nullptr, nullptr);
+    EXPECT_EQ(GetParent(owned), frame);
+    DestroyWindow(frame);
+    EXPECT_FALSE(IsWindow(owned));
+    EXPECT_FALSE(IsWindow(client));
 }
 
 }  // namespace
