@@ -1,0 +1,84 @@
+// TTolvarinWnd: TOLVARIN's MDI frame. Its client area holds, in the top 40 pixels, the toolbar
+// of eleven BWCC bitmap buttons and the status area (status text, progress gauge, percentage
+// text), with a line along y = 39; the MDI client fills the rest. Toolbar and status area keep
+// fixed client coordinates and are clipped by a narrow frame.
+//
+// While long work runs (from a WM_STATUSMSG that begins it to the one that ends it) the frame is
+// busy: the "&File" popup, its "E&xit" item, the system menu's Close and the ten toolbar buttons
+// other than Stop are grayed, and Stop is enabled when the work may be cancelled. Stop posts
+// WM_CANCELWORK, which the work's message pump reports.
+//
+// The implementation is split by concern: tolvarin_wnd_frame.cpp (window, layout, toolbar,
+// closing, the frame's own messages) and tolvarin_wnd_progress.cpp (progress and busy state).
+#pragma once
+
+#include <cstdint>
+
+#include "main/engine/velks_settings.h"
+#include "platform/owl/mdi.h"
+
+class TBButton;
+class TBStatic;
+class TColorWnd;
+class TGauge;
+class TVelkPatt;
+class TWelcome;
+
+class TTolvarinWnd : public TMDIFrame {
+public:
+    TTolvarinWnd(const char* title, platform::resource::ResourceName menu, TWelcome* splash);
+    ~TTolvarinWnd() override;
+
+    static const TResponseTable<TTolvarinWnd> Responses;
+    const TResponseTableBase& GetResponseTable() const override { return Responses; }
+
+    // Always true: the frame never refuses to close.
+    bool CanClose() override;
+    const char* GetClassName() override;
+    void GetWindowClass(WNDCLASS& window_class) override;
+    // Places the MDI client below the 40-pixel strip, disables Stop, and makes the status
+    // controls the first time.
+    virtual void LayoutClient();
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+
+    // The active MDI child (a picture window or the colour table window), or null.
+    TMDIChild* GetActiveChild() const;
+
+    // Shows the progress of work: total 0 ends it, current 0 begins it, anything else shows
+    // current * 100 / total percent.
+    void ShowProgress(std::int32_t total, std::int32_t current, const char* text);
+    // 1 leaves the busy state, 0 enters it.
+    void EnableControls(std::uint16_t on);
+
+    TColorWnd* ColorWnd = nullptr;  // the colour table window while it exists; not owned
+    TBButton* Buttons[10];          // 251 to 258, Exit 270, Help 269
+    TBButton* StopButton;           // 259
+    TBStatic* PercentText = nullptr;
+    TBStatic* StatusText = nullptr;
+    HBRUSH GrayBrush;               // the class background; owned
+    HFONT Font;                     // of the status controls; owned
+    HMENU Menu;
+    TVelksSettings Settings;        // every picture window points to this record
+    std::int16_t Format = 1;        // the last graphics format code
+    TGauge* Gauge = nullptr;        // null until the first LayoutClient made the status controls
+    TVelkPatt* PatternSet = nullptr;
+    TWelcome* Splash;               // closed at the end of the set-up
+
+protected:
+    void SetupWindow() override;
+
+private:
+    // Releases the brush, the font and the figure titles; a second call releases nothing.
+    void ReleaseResources();
+    // Whether the command that a toolbar button runs has a handler yet.
+    bool ButtonCommandAvailable(int button) const;
+
+    void CmExit();
+    void CmStop();
+    HBRUSH EvCtlColor(HDC dc, HWND control, UINT control_type);
+    void EvSize(UINT size_type, TSize& size);
+    LRESULT EvStatusMsg(WPARAM code, LPARAM record);
+    LRESULT EvColorWndClosed(WPARAM, LPARAM);
+    LRESULT EvUpdateFrame(WPARAM, LPARAM);
+    LRESULT EvGetPatterns(WPARAM, LPARAM);
+};
