@@ -10,7 +10,7 @@
 #include "platform/owl/frame_window.h"
 #include "platform/owl/scroller.h"
 #include "platform/owl/window_events.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi.h"
 #include "platform/resource/load_resources.h"
 #include "platform/user/cursor.h"
 #include "platform/user/menu.h"
@@ -246,7 +246,32 @@ void TWindow::EvPaint()
 {
     TPaintDC dc(HWindow);
     TRect rect(dc.Ps.rcPaint);
-    Paint(dc, dc.Ps.fErase != 0, rect);
+    if (Scroller != nullptr && (Scroller->XOffset() != 0 || Scroller->YOffset() != 0))
+        PaintScrolled(dc, rect);
+    else
+        Paint(dc, dc.Ps.fErase != 0, rect);
+}
+
+// The view offset by the scroll position: Paint draws in view coordinates into a picture that
+// reaches from the view's origin to the client area's far corner; the visible part is copied
+// back through the palette the painting selected, so its colours are the painting's.
+void TWindow::PaintScrolled(TPaintDC& dc, const TRect& invalid)
+{
+    const TRect client = GetClientRect();
+    const int dx = Scroller->XOffset(), dy = Scroller->YOffset();
+    TMemoryDC view(dc);
+    const HBITMAP picture = CreateCompatibleBitmap(dc, client.Width() + dx, client.Height() + dy);
+    const HGDIOBJ previous = SelectObject(view, picture);
+    BitBlt(view, dx, dy, client.Width(), client.Height(), dc, 0, 0, SRCCOPY);  // the erased background
+    TRect rect(invalid.left + dx, invalid.top + dy, invalid.right + dx, invalid.bottom + dy);
+    Paint(view, dc.Ps.fErase != 0, rect);
+    const HPALETTE used = SelectPalette(view, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    const HPALETTE window_palette = SelectPalette(dc, used, FALSE);
+    RealizePalette(dc);
+    BitBlt(dc, 0, 0, client.Width(), client.Height(), view, dx, dy, SRCCOPY);
+    SelectPalette(dc, window_palette, FALSE);
+    SelectObject(view, previous);
+    DeleteObject(picture);
 }
 
 void TWindow::EvSize(UINT, TSize& size)

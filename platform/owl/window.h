@@ -22,6 +22,7 @@ class TApplication;
 class TModule;
 class TScroller;
 class TDC;
+class TPaintDC;
 
 // The creation attributes of a window.
 struct TWindowAttr {
@@ -124,6 +125,7 @@ protected:
     virtual void Detached() {}
 
     void EvPaint();
+    void PaintScrolled(TPaintDC& dc, const TRect& invalid);
     void EvSize(UINT size_type, TSize& size);
     void EvHScroll(UINT code, UINT position, HWND control);
     void EvVScroll(UINT code, UINT position, HWND control);
