@@ -4,8 +4,11 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QShortcut>
 
+#include "platform/user/posted_queue.h"
 #include "platform/user/top_level_frame.h"
+#include "platform/user/window_messages.h"
 #include "platform/user/window_geometry.h"
 
 namespace platform::user {
@@ -39,6 +42,12 @@ MdiChildFrame::MdiChildFrame(HWND child, QWidget* content) : child_(child)
     setWindowIcon(QIcon(no_icon));
     setWidget(content);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The platform's MDI keys, as system commands the child's default processing carries out.
+    auto* close_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this, [child] { PostUserClose(child); });
+    close_key->setContext(Qt::WidgetWithChildrenShortcut);
+    auto* next_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this,
+                                   [child] { PostToQueue(child, WM_SYSCOMMAND, SC_NEXTWINDOW, 0); });
+    next_key->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
 void MdiChildFrame::closeEvent(QCloseEvent* event)

@@ -1,7 +1,7 @@
 // Private: the Qt subwindow that frames an MDI child inside the client's area. Its frame has
 // the platform's measures (4-pixel borders, 23-pixel caption); a click on its close button
-// becomes a posted WM_SYSCOMMAND / SC_CLOSE, a click that activates it a posted WM_MDIACTIVATE
-// to the client.
+// becomes a posted WM_SYSCOMMAND / SC_CLOSE (as do Ctrl+F4, and Ctrl+F6 with SC_NEXTWINDOW), a
+// click that activates it a posted WM_MDIACTIVATE to the client.
 #pragma once
 
 #include <QMdiSubWindow>

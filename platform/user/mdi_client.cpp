@@ -9,6 +9,7 @@
 #include "platform/user/mdi.h"
 #include "platform/user/mdi_child_frame.h"
 #include "platform/user/menu.h"
+#include "platform/user/menu_object.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_geometry.h"
@@ -61,6 +62,10 @@ LRESULT CreateChild(MdiClientState& state, const MDICREATESTRUCT& create)
     if (!child)
         return 0;
     state.children.push_back(child);
+    // The child's caption offers the layer's system menu, so a grayed Close shows there.
+    if (QMdiSubWindow* sub = SubwindowOf(child))
+        if (Menu* system = FindMenu(GetSystemMenu(child, FALSE)))
+            sub->setSystemMenu(PresentedPopup(*system));
     ShowWindow(child, maximise ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     ActivateMdiChild(state, child);
     RefreshWindowList(state);

@@ -34,6 +34,8 @@ struct Menu {
 Menu* FindMenu(HMENU handle);
 // Rebuilds the Qt actions of the menu (and its popups) from its items.
 void PresentMenu(Menu& menu);
+// The Qt menu of a popup, filled with its items.
+QMenu* PresentedPopup(Menu& menu);
 // The Qt menu bar that shows the menu in the window's frame.
 QMenuBar* MakeMenuBar(Menu& menu, QWidget* parent);
 // Forgets the window in every menu that names it, destroying its system menu.

@@ -140,6 +140,12 @@ void PresentMenu(Menu& menu)
     Fill(menu, QtMenuOf(menu));
 }
 
+QMenu* PresentedPopup(Menu& menu)
+{
+    PresentMenu(menu);
+    return menu.qt_menu;
+}
+
 QMenuBar* MakeMenuBar(Menu& menu, QWidget* parent)
 {
     auto* bar = new QMenuBar(parent);

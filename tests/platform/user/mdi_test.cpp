@@ -271,3 +271,25 @@ TEST_F(Mdi, OwnedWindowsGoWithTheirOwnerAndCtrlF4ClosesTheActiveChild)
 }
 
 }  // namespace
+
+namespace {
+
+// While work runs the main program grays Close: the child's close button is refused too.
+TEST_F(Mdi, AGrayedCloseInTheChildsSystemMenuRefusesItsCloseButton)
+{
+    const HWND child = Child("Picture");
+    const HMENU system = GetSystemMenu(child, FALSE);
+    char text[32] = {};
+    GetMenuString(system, SC_CLOSE, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "&Close\tCtrl+F4");
+    EnableMenuItem(system, SC_CLOSE, MF_GRAYED);
+    platform::user::automation::ClickClose(child);
+    PumpAll();
+    EXPECT_TRUE(IsWindow(child));
+    EnableMenuItem(system, SC_CLOSE, MF_ENABLED);
+    platform::user::automation::ClickClose(child);
+    PumpAll();
+    EXPECT_FALSE(IsWindow(child));
+}
+
+}  // namespace
