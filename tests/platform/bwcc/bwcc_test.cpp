@@ -121,6 +121,7 @@ TEST(Bwcc, ButtonsShowTheirGlyphsTheProgramsBitmapsAndTheBitmapsTheyAreGiven)
     EXPECT_TRUE(ControlShows(dialog, 500, 0x00FF00));           // bitmap 1500 of the program
     EXPECT_FALSE(ControlShows(dialog, 500, 0xFF0000));
     EXPECT_TRUE(ControlShows(dialog, 501, 0xFF0000));           // the bitmap it was given
+    EXPECT_TRUE(ControlShows(dialog, 600, 0xFFFF00));           // the icon "I1" of the program
 
     const std::filesystem::path shot = tolvarin::test::BinDir().parent_path() / "tests" / "bwcc_dialog.png";
     EXPECT_TRUE(automation::SaveScreenshot(dialog, shot.string()));

@@ -34,6 +34,7 @@ const platform::resource::DialogRegistration editor{"BWCC_TEST", {"EDITOR"}, Dia
         DialogControl{"BorShade", "", -1, 216, 116, 40, 27, BWCC_SHADE_GROUP | BWCC_SHADE_RAISED},
         DialogControl{"BorBtn", "Button", BWCC_IDHELP, 217, 117, 37, 26, tab},
         DialogControl{"BorBtn", "Given", 501, 114, 100, 37, 25, tab},
+        DialogControl{"STATIC", "I1", 600, 170, 100, 18, 20, SS_ICON},
     }}};
 
 }  // namespace
