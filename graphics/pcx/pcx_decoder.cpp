@@ -209,6 +209,8 @@ void PcxDecoder::read_124(unsigned char* row, std::int16_t n)
     endLine(runs);
 }
 
+// 8-bit planes: byte x of plane k lands in row[x * nplanes + k]; a single plane takes the
+// fast way.
 void PcxDecoder::read_8(unsigned char* row, std::int16_t n)
 {
     if (n > 0)
@@ -232,13 +234,8 @@ void PcxDecoder::read_8(unsigned char* row, std::int16_t n)
             const int spent = std::min(runs.count, lineBytes - j);
             const int stored = std::clamp(n - i, 0, spent);
             const auto byte = static_cast<unsigned char>(runs.value);
-            if (planes == 1 && stored > 1) {
-                std::memset(row + a, byte, std::size_t(stored));
-                a += std::size_t(stored);
-            } else {
-                for (int q = 0; q < stored; ++q, a += std::size_t(planes))
-                    row[a] = byte;
-            }
+            for (int q = 0; q < stored; ++q, a += std::size_t(planes))
+                row[a] = byte;
             runs.count -= spent;
             i += spent;
             j += spent;
