@@ -2,6 +2,7 @@
 
 #include "platform/dialog/dialog.h"
 #include "platform/owl/application.h"
+#include "platform/owl/control.h"
 #include "platform/owl/current_message.h"
 #include "platform/owl/module.h"
 #include "platform/owl/window_events.h"
@@ -115,6 +116,14 @@ LRESULT TDialog::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM 
 HWND TDialog::GetDlgItem(int id) const
 {
     return ::GetDlgItem(HWindow, id);
+}
+
+void TDialog::Detached()
+{
+    for (TWindow* child : Children()) {
+        if (dynamic_cast<TControl*>(child) != nullptr)
+            child->HWindow = HWND();
+    }
 }
 
 // The dialog procedure's "not handled": the platform's dialog processing goes on.

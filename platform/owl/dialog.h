@@ -43,6 +43,8 @@ public:
 
 protected:
     LRESULT DefWindowProcedure(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The controls went with the dialog's window, so a later Execute or Create finds them anew.
+    void Detached() override;
     void EvClose();
 
 };

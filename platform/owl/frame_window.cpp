@@ -36,7 +36,7 @@ TWindow* TFrameWindow::SetClientWindow(TWindow* client)
     ClientWnd = client;
     if (client != nullptr) {
         client->Reparent(this);
-        client->Attr.Style = (client->Attr.Style & ~(WS_POPUP | WS_OVERLAPPED)) | WS_CHILD | WS_VISIBLE;
+        client->Attr.Style = (client->Attr.Style & ~WS_POPUP) | WS_CHILD | WS_VISIBLE;
         if (HWindow) {
             client->Create();
             LayoutClientWindow();

@@ -51,10 +51,14 @@ TEST(TDialog, ExecuteRunsModallyAndOkReadsTheControlsWhileEscReadsNothing)
             PostMessage(GetDlgItem(dialog, 101), WM_KEYDOWN, c.key, 1);
         });
         NameDialog dialog(nullptr);
-        EXPECT_EQ(dialog.Execute(), c.result);
-        EXPECT_EQ(dialog.name, c.name);
-        EXPECT_EQ(dialog.checked, c.result == IDOK);
-        EXPECT_FALSE(dialog.HWindow);
+        for (int run = 0; run < 2; ++run) {  // a second run finds its controls anew
+            dialog.name.clear();
+            EXPECT_EQ(dialog.Execute(), c.result);
+            EXPECT_EQ(dialog.name, c.name);
+            EXPECT_EQ(dialog.checked, c.result == IDOK);
+            EXPECT_FALSE(dialog.HWindow);
+            EXPECT_FALSE(dialog.markers->HWindow);
+        }
     }
     platform::dialog::automation::SetModalDialogResponder({});
 }
