@@ -156,3 +156,21 @@ TEST(MessageQueue, MessagesOfADestroyedWindowAreDropped)
 }
 
 }  // namespace
+
+namespace {
+
+// The programs' own message numbers stay free: no message of the layer has one.
+TEST(MessageQueue, TheLayersMessagesLeaveTheProgramsNumbersFree)
+{
+    const UINT programs[] = {0x209, 0x20A, 0x20F, 0x227, 0x228, 0x229, 0x231, 0x232, 0x233};
+    const UINT layer[] = {WM_MOUSEMOVE,  WM_LBUTTONDOWN, WM_LBUTTONUP,   WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
+                          WM_RBUTTONUP,  WM_RBUTTONDBLCLK, WM_MBUTTONDOWN, WM_MBUTTONUP,   WM_MBUTTONDBLCLK,
+                          WM_PARENTNOTIFY, WM_MDICREATE, WM_MDIDESTROY,  WM_MDIACTIVATE,   WM_MDIRESTORE,
+                          WM_MDINEXT,    WM_MDIMAXIMIZE, WM_MDITILE,     WM_MDISETMENU,    WM_MDICASCADE,
+                          WM_MDIICONARRANGE, WM_MDIGETACTIVE};
+    for (UINT message : layer)
+        for (UINT own : programs)
+            EXPECT_NE(message, own) << std::hex << message;
+}
+
+}  // namespace
