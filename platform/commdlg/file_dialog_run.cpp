@@ -5,12 +5,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/commdlg/file_dialog_problem.h"
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
 #include "platform/rtl/directory.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/rtl/string_case.h"
+#include "platform/user/message_box.h"
 #include "platform/user/window.h"
 
 namespace platform::commdlg {
@@ -68,6 +68,13 @@ std::string Trimmed(std::string text)
     return text;
 }
 
+std::string TextOf(HWND window)
+{
+    std::string text(std::size_t(GetWindowTextLength(window)) + 1, '\0');
+    text.resize(std::size_t(GetWindowText(window, text.data(), int(text.size()))));
+    return text;
+}
+
 // Sends a string to a list or combo control.
 void AddString(HWND dialog, int control, UINT message, const std::string& text)
 {
@@ -109,9 +116,8 @@ BOOL FileDialogRun::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         return FALSE;
     if (message == WM_INITDIALOG) {
         run->Initialize();
-        if (run->ofn_.Flags & OFN_ENABLEHOOK)
-            run->Hook(message, wParam, reinterpret_cast<LPARAM>(&run->ofn_));
-        return FALSE;
+        run->Hook(message, wParam, reinterpret_cast<LPARAM>(&run->ofn_));
+        return FALSE;  // the focus is in the file name edit
     }
     if (run->Hook(message, wParam, lParam))
         return TRUE;
@@ -133,7 +139,7 @@ void FileDialogRun::Initialize()
         SetWindowText(dialog_, ofn_.lpstrTitle);
     if (ofn_.lpstrInitialDir != nullptr && *ofn_.lpstrInitialDir != '\0') {
         if (const auto initial = rtl::FullDosPath(ofn_.lpstrInitialDir); initial && IsDirectory(*initial))
-            OpenDirectory(*initial);
+            ChangeDirectory(*initial);
     }
     if (HWND read_only = GetDlgItem(dialog_, id::kReadOnly)) {
         if (ofn_.Flags & OFN_HIDEREADONLY)
@@ -207,7 +213,7 @@ void FileDialogRun::Ok()
         return UsePattern(pattern_);
     }
     const std::string folder = text.substr(0, NameStart(text));
-    std::string name = text.substr(folder.size());
+    const std::string name = text.substr(folder.size());
     if (HasWildcard(folder))
         return Complain(text + "\nThis is not a valid file name.");
     if (HasWildcard(name)) {
@@ -255,9 +261,14 @@ void FileDialogRun::ChangeDrive(char letter)
     FillFiles();
 }
 
+bool FileDialogRun::ChangeDirectory(const std::string& dos_path)
+{
+    return rtl::chdir(dos_path.c_str()) == 0 && rtl::_chdrive(rtl::ToUpperAscii(dos_path[0]) - 'A' + 1) == 0;
+}
+
 bool FileDialogRun::OpenDirectory(const std::string& dos_path)
 {
-    if (rtl::chdir(dos_path.c_str()) != 0 || rtl::_chdrive(rtl::ToUpperAscii(dos_path[0]) - 'A' + 1) != 0)
+    if (!ChangeDirectory(dos_path))
         return false;
     FillDrives();
     FillDirectories();
@@ -294,13 +305,13 @@ void FileDialogRun::Finish(const std::string& full_path)
     const std::string extension = dot == std::string::npos ? std::string() : path.substr(dot + 1);
     if (ofn_.lpstrDefExt != nullptr && !rtl::EqualNoCase(extension, ofn_.lpstrDefExt))
         ofn_.Flags |= OFN_EXTENSIONDIFFERENT;
-    OpenDirectory(ParentOf(path));
+    ChangeDirectory(ParentOf(path));
     EndDialog(dialog_, IDOK);
 }
 
 void FileDialogRun::Complain(const std::string& text)
 {
-    ShowFileDialogProblem(dialog_, text);
+    MessageBox(dialog_, text.c_str(), TextOf(dialog_).c_str(), MB_OK | MB_ICONEXCLAMATION);
     SendDlgItemMessage(dialog_, id::kFileName, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     SetFocus(GetDlgItem(dialog_, id::kFileName));
 }
@@ -380,10 +391,7 @@ void FileDialogRun::TakeSelectedFile()
 
 std::string FileDialogRun::ItemText(int control) const
 {
-    const HWND item = GetDlgItem(dialog_, control);
-    std::string text(std::size_t(GetWindowTextLength(item)) + 1, '\0');
-    text.resize(std::size_t(GetWindowText(item, text.data(), int(text.size()))));
-    return text;
+    return TextOf(GetDlgItem(dialog_, control));
 }
 
 void FileDialogRun::SetItemText(int control, const std::string& text) const

@@ -36,6 +36,8 @@ private:
     // The OK button's look at the file name edit.
     void Ok();
     void UsePattern(const std::string& pattern);
+    // The process's current drive and directory; Open also lists the new place.
+    bool ChangeDirectory(const std::string& dos_path);
     bool OpenDirectory(const std::string& dos_path);
     void ChangeDrive(char letter);
     void Finish(const std::string& full_path);
