@@ -1,6 +1,9 @@
 // Making a dialog from its template: the dialog window at the template's place (in the owner's
 // client coordinates) with the template's client size, then each control in template order
 // with the dialog's font, then WM_INITDIALOG.
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "platform/controls/control_group.h"
@@ -41,6 +44,24 @@ HWND CreateControl(HWND dialog, HINSTANCE instance, const resource::DialogContro
     return made;
 }
 
+bool SameName(const std::string& a, const char* b)
+{
+    return std::equal(a.begin(), a.end(), b, b + std::char_traits<char>::length(b), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+// The template's default push button (low style bits 1 on a button class), else IDOK.
+WORD DefaultButtonOf(const resource::DialogTemplate& dialog_template)
+{
+    for (const resource::DialogControl& control : dialog_template.controls) {
+        const bool button = SameName(control.class_name, "BUTTON") || SameName(control.class_name, "BorBtn");
+        if (button && (control.style & 0x0F) == BS_DEFPUSHBUTTON)
+            return static_cast<WORD>(control.id);
+    }
+    return IDOK;
+}
+
 HWND FirstTabStop(HWND dialog)
 {
     const std::vector<HWND> children = controls::ChildrenInOrder(dialog);
@@ -77,6 +98,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const resource::DialogTemplate
     DialogState& state = AddDialog(dialog);
     state.procedure = procedure;
     state.modal = modal;
+    state.default_id = DefaultButtonOf(dialog_template);
     state.base_x = font.base_x;
     state.base_y = font.base_y;
     state.font = font.font;

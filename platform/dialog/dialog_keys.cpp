@@ -1,7 +1,8 @@
 // The keyboard handling of dialogs: Tab and Shift+Tab move the focus to the next or previous
 // control with WS_TABSTOP, arrow keys to the next or previous control of the focus's group
 // (checking an automatic radio button they land on), Enter sends the command of the default
-// button (IDOK when none is set) and Esc the command IDCANCEL, both as clicks of those buttons.
+// button (the template's default push button, else IDOK) and Esc the command IDCANCEL, both as
+// clicks of those buttons.
 #include <algorithm>
 #include <vector>
 

@@ -118,6 +118,26 @@ TEST_F(Dialogs, EnterPressesTheDefaultButtonAndEscCancels)
     }
 }
 
+TEST_F(Dialogs, TheTemplatesDefaultPushButtonIsTheDefault)
+{
+    // In "SETT" OK has the default style; a dialog whose default button is another one answers
+    // Enter with that button's command.
+    const HWND dialog = CreateDialog(Module(), "SETT", HWND(), RecordingProc);
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(SendMessage(dialog, DM_GETDEFID, 0, 0))), IDOK);
+    DestroyWindow(dialog);
+
+    platform::resource::RegisterDialog("DIALOG_TEST", {"EXIT"}, platform::resource::DialogTemplate{
+        .style = WS_POPUP, .cx = 100, .cy = 40,
+        .controls = {platform::resource::DialogControl{"BUTTON", "Go", 251, 5, 5, 40, 14, BS_PUSHBUTTON},
+                     platform::resource::DialogControl{"BUTTON", "Exit", 253, 50, 5, 40, 14, 0x2000 | BS_DEFPUSHBUTTON}}});
+    platform::dialog::automation::SetModalDialogResponder([](HWND exit_dialog) {
+        PostMessage(exit_dialog, WM_KEYDOWN, VK_RETURN, 1);
+        PostMessage(exit_dialog, WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    EXPECT_EQ(DialogBox(Module(), "EXIT", HWND(), RecordingProc), IDCANCEL);
+    EXPECT_EQ(commands, (std::vector<int>{253, IDCANCEL}));
+}
+
 TEST_F(Dialogs, TabVisitsTabStopsInTemplateOrderAndArrowsStayInTheGroup)
 {
     const HWND dialog = CreateDialog(Module(), "SETT", HWND(), RecordingProc);
