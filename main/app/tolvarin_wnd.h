@@ -6,7 +6,8 @@
 // While long work runs (from a WM_STATUSMSG that begins it to the one that ends it) the frame is
 // busy: the "&File" popup, its "E&xit" item, the system menu's Close and the ten toolbar buttons
 // other than Stop are grayed, and Stop is enabled when the work may be cancelled. Stop posts
-// WM_CANCELWORK, which the work's message pump reports.
+// WM_CANCELWORK, which the work's message pump reports. The commands that would free what a
+// running stereogram holds stay off while it runs.
 //
 // The implementation is split by concern: tolvarin_wnd_frame.cpp (window, layout, toolbar,
 // closing, the frame's own messages) and tolvarin_wnd_progress.cpp (progress and busy state).
@@ -50,6 +51,13 @@ public:
     // 1 leaves the busy state, 0 enters it.
     void EnableControls(std::uint16_t on);
 
+    // A stereogram run holds the picture, palette and window it works on while it pumps
+    // messages; between these calls (which nest) Make VELKS and Gray Image are grayed, and the
+    // figure commands refuse, so that no command run from the pump frees what the run holds.
+    void BeginStereogramRun();
+    void EndStereogramRun();
+    bool StereogramRunning() const { return stereogram_runs_ > 0; }
+
     TColorWnd* ColorWnd = nullptr;  // the colour table window while it exists; not owned
     TBButton* Buttons[10];          // 251 to 258, Exit 270, Help 269
     TBButton* StopButton;           // 259
@@ -72,6 +80,8 @@ private:
     void ReleaseResources();
     // Whether the command that a toolbar button runs has a handler yet.
     bool ButtonCommandAvailable(int button) const;
+    // Grays a command while a stereogram run is active; else leaves it to its handler.
+    void CeNotWhileRunning(TCommandEnabler& enabler);
 
     void CmExit();
     void CmStop();
@@ -81,4 +91,6 @@ private:
     LRESULT EvColorWndClosed(WPARAM, LPARAM);
     LRESULT EvUpdateFrame(WPARAM, LPARAM);
     LRESULT EvGetPatterns(WPARAM, LPARAM);
+
+    int stereogram_runs_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "main/app/tolvarin_commands.h"
 #include "main/app/tolvarin_wnd.h"
 #include "platform/gdi/gdi.h"
+#include "platform/help/winhelp.h"
 #include "platform/owl/control.h"
 #include "platform/owl/dc.h"
 #include "platform/owl/gauge.h"
@@ -78,6 +79,8 @@ const TResponseTable<TTolvarinWnd> TTolvarinWnd::Responses{&TMDIFrame::Responses
     RunsCommand(IDB_COPY),
     RunsCommand(IDB_PRINT),
     RunsCommand(IDB_HELP),
+    owl::OnCommandEnable(CM_MAKEVELKS, &TTolvarinWnd::CeNotWhileRunning),
+    owl::OnCommandEnable(CM_GRAYIMAGE, &TTolvarinWnd::CeNotWhileRunning),
     owl::OnChildNotifyAny(IDB_STOP, &TTolvarinWnd::CmStop),
     owl::OnChildNotifyAny(IDB_EXIT, &TTolvarinWnd::CmExit),
     owl::OnCtlColor(&TTolvarinWnd::EvCtlColor),
@@ -176,6 +179,7 @@ TMDIChild* TTolvarinWnd::GetActiveChild() const
 
 bool TTolvarinWnd::CanClose()
 {
+    WinHelp(HWindow, "tolvarin.hlp", HELP_QUIT, 0);
     ReleaseResources();
     return true;
 }

@@ -1,10 +1,12 @@
-// TTolvarinWnd: the progress display of WM_STATUSMSG, the busy state and the Stop button.
+// TTolvarinWnd: the progress display of WM_STATUSMSG, the busy state, the Stop button and the
+// commands kept off while a stereogram is made.
 #include <cstring>
 #include <string>
 
 #include "common/messages.h"
 #include "common/status_message.h"
 #include "main/app/tolvarin_wnd.h"
+#include "platform/owl/command_enabler.h"
 #include "platform/owl/control.h"
 #include "platform/owl/gauge.h"
 #include "platform/rtl/int16.h"
@@ -85,4 +87,21 @@ void TTolvarinWnd::CmStop()
 {
     PostMessage(WM_CANCELWORK);
     StopButton->EnableWindow(false);
+}
+
+void TTolvarinWnd::BeginStereogramRun()
+{
+    ++stereogram_runs_;
+}
+
+void TTolvarinWnd::EndStereogramRun()
+{
+    if (stereogram_runs_ > 0)
+        --stereogram_runs_;
+}
+
+void TTolvarinWnd::CeNotWhileRunning(TCommandEnabler& enabler)
+{
+    if (StereogramRunning())
+        enabler.Enable(false);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +13,14 @@
 #include "common/welcome.h"
 #include "main/app/tolvarin_commands.h"
 #include "platform/gdi/display.h"
+#include "platform/help/help_automation.h"
+#include "platform/help/winhelp.h"
+#include "platform/kernel/directories.h"
 #include "platform/owl/control.h"
 #include "platform/owl/gauge.h"
 #include "platform/resource/load_resources.h"
 #include "platform/resource/module_resources.h"
+#include "platform/rtl/dos_path.h"
 #include "platform/user/automation.h"
 #include "platform/user/find_window.h"
 #include "platform/user/menu.h"
@@ -421,6 +427,20 @@ TEST_P(FrameCloseTest, EndsInCanCloseWhichReleasesTheResourcesAndEndsTheProgram)
     EXPECT_FALSE(IsWindow(window));
     EXPECT_FALSE(frame->Font);
     EXPECT_FALSE(frame->GrayBrush);
+}
+
+TEST_F(FrameTest, ClosingClosesTheHelpFile)
+{
+    const auto windows = rtl::HostPath(kernel::WindowsDirectory());
+    ASSERT_TRUE(windows.has_value());
+    std::filesystem::create_directories(*windows);
+    std::ofstream(*windows / "tolvarin.hlp") << "<html><body><p>Contents</p></body></html>";
+    ASSERT_TRUE(WinHelp(frame->HWindow, "tolvarin.hlp", HELP_INDEX, 0));
+    ASSERT_EQ(platform::help::automation::HelpWindowsShown().size(), 1u);
+
+    automation::ClickClose(frame->HWindow);
+    EXPECT_TRUE(PumpAllSawQuit());
+    EXPECT_TRUE(platform::help::automation::HelpWindowsShown().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FrameCloseTest,

@@ -18,22 +18,26 @@ using namespace tolvarin::test;
 
 std::vector<UINT> ran;
 
-// The frame with a handler for the Open command, as the file commands give it.
-class FrameWithOpen : public TTolvarinWnd {
+// The frame with handlers for some commands, as the later command sets give them.
+class FrameWithCommands : public TTolvarinWnd {
 public:
-    FrameWithOpen() : TTolvarinWnd("Tolvarin 3.5", "MM", nullptr) {}
+    FrameWithCommands() : TTolvarinWnd("Tolvarin 3.5", "MM", nullptr) {}
     void CmFileOpen() { ran.push_back(CM_FILEOPEN); }
-    static const TResponseTable<FrameWithOpen> Responses;
+    void CmMakeVelks() { ran.push_back(CM_MAKEVELKS); }
+    void CmGrayImage() { ran.push_back(CM_GRAYIMAGE); }
+    static const TResponseTable<FrameWithCommands> Responses;
     const TResponseTableBase& GetResponseTable() const override { return Responses; }
 };
-const TResponseTable<FrameWithOpen> FrameWithOpen::Responses{&TTolvarinWnd::Responses, {
-    owl::OnCommand(CM_FILEOPEN, &FrameWithOpen::CmFileOpen),
+const TResponseTable<FrameWithCommands> FrameWithCommands::Responses{&TTolvarinWnd::Responses, {
+    owl::OnCommand(CM_FILEOPEN, &FrameWithCommands::CmFileOpen),
+    owl::OnCommand(CM_MAKEVELKS, &FrameWithCommands::CmMakeVelks),
+    owl::OnCommand(CM_GRAYIMAGE, &FrameWithCommands::CmGrayImage),
 }};
 
-class ApplicationWithOpen : public TApplication {
+class ApplicationWithCommands : public TApplication {
 public:
-    ApplicationWithOpen() : TApplication("Tolvarin 3.5") {}
-    void InitMainWindow() override { SetMainWindow(new FrameWithOpen); }
+    ApplicationWithCommands() : TApplication("Tolvarin 3.5") {}
+    void InitMainWindow() override { SetMainWindow(new FrameWithCommands); }
 };
 
 void Click(const TTolvarinWnd& frame, int id)
@@ -44,7 +48,7 @@ void Click(const TTolvarinWnd& frame, int id)
 TEST(Toolbar, AButtonRunsTheFramesHandlerOfItsCommandAndStaysGrayedWithoutOne)
 {
     ASSERT_TRUE(StartLikeTheProgram());
-    ApplicationWithOpen application;
+    ApplicationWithCommands application;
     application.InitInstance();
     auto& frame = static_cast<TTolvarinWnd&>(*application.MainWindow);
     StatusMsgRec record;
@@ -52,7 +56,8 @@ TEST(Toolbar, AButtonRunsTheFramesHandlerOfItsCommandAndStaysGrayedWithoutOne)
         SendMessage(frame.HWindow, WM_STATUSMSG, code, reinterpret_cast<LPARAM>(&record));
 
     EXPECT_TRUE(IsWindowEnabled(ControlOf(frame, IDB_OPEN)));
-    for (const int id : {IDB_SAVE, IDB_ZOOMIN, IDB_ZOOMOUT, IDB_MAKEVELKS, IDB_PLAYMOVIE, IDB_COPY, IDB_PRINT, IDB_HELP})
+    EXPECT_TRUE(IsWindowEnabled(ControlOf(frame, IDB_MAKEVELKS)));
+    for (const int id : {IDB_SAVE, IDB_ZOOMIN, IDB_ZOOMOUT, IDB_PLAYMOVIE, IDB_COPY, IDB_PRINT, IDB_HELP})
         EXPECT_FALSE(IsWindowEnabled(ControlOf(frame, id))) << id;
     Click(frame, IDB_OPEN);
     Click(frame, IDB_SAVE);
@@ -60,6 +65,31 @@ TEST(Toolbar, AButtonRunsTheFramesHandlerOfItsCommandAndStaysGrayedWithoutOne)
     ASSERT_TRUE(platform::user::automation::ChooseMenuItem(frame.HWindow, 0, CM_FILEOPEN));
     PumpAllSawQuit();
     EXPECT_EQ(ran, (std::vector<UINT>{CM_FILEOPEN, CM_FILEOPEN}));
+}
+
+TEST(StereogramRun, GraysMakeAndGrayImageUntilTheLastRunEnds)
+{
+    ASSERT_TRUE(StartLikeTheProgram());
+    ApplicationWithCommands application;
+    application.InitInstance();
+    auto& frame = static_cast<TTolvarinWnd&>(*application.MainWindow);
+    const auto available = [&frame](UINT command) {
+        return platform::user::automation::ChooseMenuItem(frame.HWindow, 2, command);
+    };
+
+    frame.BeginStereogramRun();
+    frame.BeginStereogramRun();
+    EXPECT_TRUE(frame.StereogramRunning());
+    EXPECT_FALSE(available(CM_MAKEVELKS));
+    EXPECT_FALSE(available(CM_GRAYIMAGE));
+    frame.EndStereogramRun();
+    EXPECT_FALSE(available(CM_MAKEVELKS));
+    frame.EndStereogramRun();
+    EXPECT_FALSE(frame.StereogramRunning());
+    EXPECT_TRUE(available(CM_MAKEVELKS));
+    EXPECT_TRUE(available(CM_GRAYIMAGE));
+    PumpAllSawQuit();
+    EXPECT_EQ(ran, (std::vector<UINT>{CM_MAKEVELKS, CM_GRAYIMAGE}));
 }
 
 }  // namespace
