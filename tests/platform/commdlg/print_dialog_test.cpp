@@ -118,6 +118,34 @@ TEST_F(PrintDialog, PrinterSetupRoundTripChangesTheBlocksInPlaceAndTheDriverAcce
     GlobalFree(record.hDevMode);
 }
 
+TEST_F(PrintDialog, ALongerChoiceComesInANewBlockAndTheCallersBlockStaysItsOwn)
+{
+    WriteProfileString("windows", "device", "PDF,PDF,C:\\A.PDF");
+    PRINTDLG record;
+    record.Flags = PD_RETURNDEFAULT;
+    ASSERT_TRUE(PrintDlg(&record));
+    const HGLOBAL old_names = record.hDevNames;
+    record.Flags = PD_PRINTSETUP;
+    platform::dialog::automation::SetModalDialogResponder([](HWND dialog) {
+        // The drivers' PDF printer prints to a file in the home folder; the starting one, which
+        // the drivers do not list, comes first.
+        const auto printers = ListEntries(dialog, id::kPrinters);
+        ASSERT_GE(printers.size(), 2u);
+        EXPECT_EQ(printers.front(), "PDF on C:\\A.PDF");
+        EXPECT_EQ(printers.back().substr(0, 9), "PDF on Z:");
+        Choose(dialog, id::kPrinters, static_cast<int>(printers.size() - 1));
+        Notify(dialog, IDOK, BN_CLICKED);
+    });
+    ASSERT_TRUE(PrintDlg(&record));
+    EXPECT_NE(record.hDevNames, old_names);
+    EXPECT_EQ(NamesOf(old_names).port, "C:\\A.PDF");
+    const Names names = NamesOf(record.hDevNames);
+    EXPECT_TRUE(names.port.ends_with("\\TOLVARIN.PDF"));
+    EXPECT_EQ(names.is_default, 0u);
+    for (const HGLOBAL block : {old_names, record.hDevNames, record.hDevMode})
+        GlobalFree(block);
+}
+
 TEST_F(PrintDialog, FailuresSayWhy)
 {
     const HGLOBAL block = GlobalAlloc(GHND, 16);
