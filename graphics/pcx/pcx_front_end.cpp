@@ -234,15 +234,15 @@ int TPcxIntf::WritePcxFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
         return ErrorMsg("Insufficient Memory to write PCX image.");
     GetDIBits(dc.get(), bitmap, 0, 1, ImgMemPtr, info.get(), DIB_RGB_COLORS);
 
-    // The header's map holds the first 16 colours the pixels stand for. An 8-bit picture of more
-    // than 16 colours, or any picture with a palette of 256, gets the 256-colour trailer too:
-    // the pixels' colours first, then the rest of the palette.
+    // The header's map holds the first 16 colours the pixels stand for. An 8-bit picture, or any
+    // picture with a palette of 256, gets the 256-colour trailer too: the pixels' colours first,
+    // then the rest of the palette.
     for (int i = 0; i < std::min({count, colours, 16}); ++i) {
         const RGBQUAD& c = info->bmiColors[i];
         const std::uint8_t triple[3] = {c.rgbRed, c.rgbGreen, c.rgbBlue};
         std::copy_n(triple, 3, Header.colormap + 3 * i);
     }
-    const bool withTrailer = count == 256 || (depth == 8 && count > 16);
+    const bool withTrailer = count == 256 || depth == 8;
     std::vector<std::uint8_t> trailer;
     if (withTrailer) {
         trailer.push_back(kTrailerMarker);
