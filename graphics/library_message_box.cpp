@@ -1,8 +1,8 @@
 #include "graphics/library_message_box.h"
 
-#include "platform/user/message_box.h"
+#include "platform/bwcc/bwcc.h"
 
 int LibraryMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style)
 {
-    return MessageBox(owner, text.c_str(), caption.c_str(), style);
+    return BWCCMessageBox(owner, text.c_str(), caption.c_str(), style);
 }

@@ -7,7 +7,10 @@
 #include "graphics/status_message.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/automation.h"
+#include "platform/kernel/directories.h"
+#include "platform/rtl/dos_path.h"
 #include "platform/user/message_box.h"
+#include "tests/support/test_paths.h"
 
 namespace tolvarin::test {
 
@@ -37,8 +40,19 @@ std::unique_ptr<unsigned char[]> EightBitInfo(int width, int height)
 
 }  // namespace
 
+// The library's boxes come from BWCC, which a program finds beside it or in the system directory:
+// the tests' programs find it in the system directory, as SETUP puts it there.
+void InstallBwcc()
+{
+    const auto system = rtl::HostPath(kernel::SystemDirectory());
+    std::error_code error;
+    std::filesystem::create_directories(*system, error);
+    std::filesystem::copy_file(BinDir() / "bwcc.dll", *system / "BWCC.DLL", std::filesystem::copy_options::skip_existing, error);
+}
+
 FrontEndHarness::FrontEndHarness() : overwriteAnswer(IDYES), windows_("FrontEndTestWindow")
 {
+    InstallBwcc();
     windows_.handler = [this](HWND window, UINT message, WPARAM wparam, LPARAM lparam) -> LRESULT {
         if (message == WM_STATUSMSG && window == status) {
             const auto* record = reinterpret_cast<const StatusMsgRec*>(lparam);

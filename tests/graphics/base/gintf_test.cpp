@@ -12,6 +12,7 @@
 #include "graphics/rows_per_chunk.h"
 #include "platform/gdi/gdi.h"
 #include "platform/rtl/dos_path.h"
+#include "platform/user/automation.h"
 #include "platform/user/message_box.h"
 #include "platform/user/paint.h"
 #include "tests/graphics/base/front_end_harness.h"
@@ -51,6 +52,7 @@ TEST(FrontEndBase, ErrorBoxesCarryTheTypeNameAndTheQuestionIcon)
     const std::vector<Box> expected = {{"PCX Error", "Not a valid .PCX file", MB_OK | MB_ICONQUESTION},
                                        {"A type name of 23 chars Error", "cut", 0x20}};
     EXPECT_EQ(harness.Boxes(), expected);
+    EXPECT_EQ(platform::user::automation::BoxesShown().front().kind, "BWCCMessageBox");
 }
 
 TEST(FrontEndBase, DefaultColoursAreRefusedForTwoAnd256Colours)
