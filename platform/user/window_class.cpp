@@ -6,6 +6,7 @@
 #include <list>
 
 #include "platform/user/window_object.h"
+#include "platform/user/window_parts.h"
 
 namespace platform::user {
 
@@ -125,5 +126,10 @@ WORD SetClassWord(HWND window, int index, WORD value)
         return 0;
     const WORD previous = *slot;
     *slot = value;
+    if (index == GCW_HICON)  // every frame of the class shows the new icon
+        for (HWND h : platform::user::AllWindows())
+            if (platform::user::Window* other = FindWindowObject(h);
+                other->window_class == w->window_class && (other->IsTopLevel() || other->mdi_child))
+                platform::user::ShowClassIcon(*other);
     return previous;
 }

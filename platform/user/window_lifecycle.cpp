@@ -39,7 +39,8 @@ QRect CreationRect(bool top_level, int x, int y, int width, int height)
     return QRect(x, y, width, height);
 }
 
-// A frame shows its class's icon (from the module's resources) in its caption.
+}  // namespace
+
 void ShowClassIcon(Window& w)
 {
     const std::span<const std::byte> file = resource::IconFileBytes(w.window_class->record.hIcon);
@@ -47,6 +48,8 @@ void ShowClassIcon(Window& w)
     if (!file.empty() && picture.loadFromData(reinterpret_cast<const uchar*>(file.data()), uint(file.size()), "ICO"))
         w.outer->setWindowIcon(QIcon(picture));
 }
+
+namespace {
 
 // The client widget of the class, with scroll bars around it when the style asks for them;
 // returns the widget that holds both.

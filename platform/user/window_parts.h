@@ -12,6 +12,10 @@ namespace platform::user {
 bool IsMdiClient(HWND window);
 QWidget* MakeMdiChildFrame(HWND client, HWND child, QWidget* content);
 
+// A frame (top-level or MDI child) shows its class's icon, from the module's resources, in its
+// caption.
+void ShowClassIcon(Window& window);
+
 // Whether the system menu lets the window close (its Close item is not grayed).
 bool SystemCloseAllowed(HWND window);
 // Fills the invalid region with the class's background brush; false when it has none.
