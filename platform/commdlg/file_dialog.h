@@ -4,7 +4,8 @@
 // and its subdirectories (1121; a double click opens an entry), the drives C: and Z: (1137), the
 // filters' descriptions (1136) and the current directory (1088).
 //
-// OK looks at the text of the file name edit (1152): a wildcard name (with or without a folder
+// OK with the focus in the directory list opens its selected entry. Otherwise OK looks at the
+// text of the file name edit (1152): a wildcard name (with or without a folder
 // before it) lists that pattern, a drive or an existing directory is opened, and in each of these
 // cases the dialog stays; any other name is a file, completed with the default extension when
 // it has none and does not exist as typed. A file ends the dialog with its full DOS path, unless

@@ -173,7 +173,7 @@ bool FileDialogRun::Command(int control, WORD code)
             TakeSelectedFile();
         else if (code == LBN_DBLCLK) {
             TakeSelectedFile();
-            Ok();
+            TakeTypedName();
         }
         return true;
     case id::kDirectories:
@@ -202,6 +202,14 @@ bool FileDialogRun::Command(int control, WORD code)
 }
 
 void FileDialogRun::Ok()
+{
+    // Enter in the directory list opens its selected entry, as a double click does.
+    if (const HWND directories = GetDlgItem(dialog_, id::kDirectories); directories && GetFocus() == directories)
+        return OpenDirectoryEntry();
+    TakeTypedName();
+}
+
+void FileDialogRun::TakeTypedName()
 {
     const std::string text = Trimmed(ItemText(id::kFileName));
     if (text.empty())

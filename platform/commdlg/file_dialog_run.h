@@ -33,8 +33,9 @@ private:
     // Answers whether the command was one of the dialog's own.
     bool Command(int id, WORD code);
 
-    // The OK button's look at the file name edit.
+    // The OK button; the look at the file name edit.
     void Ok();
+    void TakeTypedName();
     void UsePattern(const std::string& pattern);
     // The process's current drive and directory; Open also lists the new place.
     bool ChangeDirectory(const std::string& dos_path);

@@ -9,6 +9,7 @@
 
 #include "platform/commdlg/file_dialog.h"
 #include "platform/controls/controls.h"
+#include "platform/dialog/dialog.h"
 #include "platform/dialog/dialog_automation.h"
 #include "platform/resource/module_resources.h"
 #include "platform/rtl/directory.h"
@@ -136,7 +137,12 @@ TEST_F(FileDialog, DirectoryListShowsTheTreeToTheCurrentDirectoryAndADoubleClick
         DoubleClick(dialog, id::kDirectories, 0);
         EXPECT_EQ(rtl::getcwd(), "C:\\");
         EXPECT_EQ(ListEntries(dialog, id::kDirectories), (Strings{"C:\\", "  PICS", "  WINDOWS"}));
-        DoubleClick(dialog, id::kDirectories, 1);
+        // Enter in the list opens the selected entry as well.
+        SetFocus(GetDlgItem(dialog, id::kDirectories));
+        SendDlgItemMessage(dialog, id::kDirectories, LB_SETCURSEL, 1, 0);
+        Notify(dialog, IDOK, BN_CLICKED);
+        EXPECT_EQ(rtl::getcwd(), "C:\\PICS");
+        EXPECT_TRUE(IsWindowVisible(dialog));
         // A click on a file takes its name; a double click chooses it.
         Choose(dialog, id::kFiles, 0);
         EXPECT_EQ(ItemText(dialog, id::kFileName), "sky.BMP");
