@@ -41,7 +41,8 @@ struct MenuTemplate {
 };
 
 // One control of a dialog template. Positions and sizes are in dialog units; an id of -1
-// means "no id". For icon statics the text names the icon resource.
+// means "no id". For icon statics the text names the icon resource. The style is the control's
+// own (BS_..., ES_..., WS_TABSTOP, WS_GROUP ...); every control is made a visible child.
 struct DialogControl {
     std::string class_name{};
     std::string text{};
