@@ -12,12 +12,6 @@ namespace platform::commdlg {
 
 namespace {
 
-std::optional<print::PageSetup> DefaultsOf(const print::PrinterName& printer)
-{
-    const auto driver = print::DriverNamed(printer.driver);
-    return driver ? print::DeviceDefaults(*driver, printer.device) : std::nullopt;
-}
-
 // "device,driver,port" of WIN.INI; the port may hold further commas.
 std::optional<print::PrinterName> ProfilePrinter()
 {
@@ -69,13 +63,24 @@ HGLOBAL BlockFor(HGLOBAL given, DWORD bytes)
 
 }  // namespace
 
+std::optional<print::PageSetup> DeviceSettings(const print::PrinterName& printer)
+{
+    const auto driver = print::DriverNamed(printer.driver);
+    return driver ? print::DeviceDefaults(*driver, printer.device) : std::nullopt;
+}
+
+bool SamePrinter(const print::PrinterName& a, const print::PrinterName& b)
+{
+    return rtl::EqualNoCase(a.device, b.device) && rtl::EqualNoCase(a.driver, b.driver) && a.port == b.port;
+}
+
 std::optional<PrinterChoice> DefaultPrinterChoice()
 {
     print::EnsureDefaultPrinterEntry();
     const auto printer = ProfilePrinter();
     if (!printer)
         return std::nullopt;
-    const auto setup = DefaultsOf(*printer);
+    const auto setup = DeviceSettings(*printer);
     if (!setup)
         return std::nullopt;
     return PrinterChoice{*printer, *setup};
@@ -94,7 +99,7 @@ std::optional<PrinterChoice> ChoiceOfBlocks(HGLOBAL dev_names, HGLOBAL dev_mode)
     if (!driver || !device || !port)
         return std::nullopt;
     PrinterChoice choice{{*device, *driver, *port}, {}};
-    const auto defaults = DefaultsOf(choice.printer);
+    const auto defaults = DeviceSettings(choice.printer);
     if (!defaults)
         return std::nullopt;
     choice.setup = *defaults;
@@ -123,8 +128,7 @@ bool StoreChoice(const PrinterChoice& choice, PRINTDLG& record)
         return false;
     }
     const auto profile = ProfilePrinter();
-    const bool is_default = profile && rtl::EqualNoCase(profile->device, p.device) &&
-                            rtl::EqualNoCase(profile->driver, p.driver) && profile->port == p.port;
+    const bool is_default = profile && SamePrinter(*profile, p);
     {
         const Locked names(names_block);
         DEVNAMES head;

@@ -15,6 +15,12 @@ struct PrinterChoice {
     print::PageSetup setup;
 };
 
+// The settings a printer's device starts with; none when no driver has that device.
+std::optional<print::PageSetup> DeviceSettings(const print::PrinterName& printer);
+
+// Device and driver compare without regard to case, the port exactly.
+bool SamePrinter(const print::PrinterName& a, const print::PrinterName& b);
+
 // The printer of WIN.INI's "[windows] device=" line (written first when missing) with its
 // device's settings; none when it names no printer a driver has.
 std::optional<PrinterChoice> DefaultPrinterChoice();

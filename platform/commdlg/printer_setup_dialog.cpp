@@ -11,7 +11,6 @@
 #include "platform/commdlg/standard_templates.h"
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
-#include "platform/rtl/string_case.h"
 #include "platform/user/window.h"
 
 namespace platform::commdlg {
@@ -39,11 +38,6 @@ struct SetupRun {
 };
 
 SetupRun* active_run = nullptr;
-
-bool SamePrinter(const print::PrinterName& a, const print::PrinterName& b)
-{
-    return rtl::EqualNoCase(a.device, b.device) && rtl::EqualNoCase(a.driver, b.driver) && a.port == b.port;
-}
 
 void ShowSettings(HWND dialog, const print::PageSetup& setup)
 {
@@ -80,9 +74,7 @@ void ChoosePrinter(HWND dialog, SetupRun& run)
     if (index < 0 || std::size_t(index) >= run.printers.size())
         return;
     const print::PrinterName& printer = run.printers[std::size_t(index)];
-    const auto driver = print::DriverNamed(printer.driver);
-    const auto defaults = driver ? print::DeviceDefaults(*driver, printer.device) : std::nullopt;
-    run.choice = {printer, defaults.value_or(run.choice.setup)};
+    run.choice = {printer, DeviceSettings(printer).value_or(run.choice.setup)};
     ShowSettings(dialog, run.choice.setup);
 }
 
