@@ -20,7 +20,7 @@ Bytes WriteCodes(const std::vector<std::int16_t>& codes, std::int16_t width)
     for (const std::int16_t code : codes)
         EXPECT_EQ(stream.putcode(code), 0);
     EXPECT_EQ(stream.flush(), 0);
-    return out.written();
+    return out.Bytes();
 }
 
 TEST(CodeStreams, CodesArePackedLeastSignificantBitFirst)
@@ -67,7 +67,7 @@ TEST(CodeStreams, CodesOfEveryWidthReadBackAcrossSubBlocks)
         int extra = 0;
         while (stream.getcode() >= 0)
             ASSERT_LT(++extra, 8);
-        EXPECT_EQ(in.position(), static_cast<long>(data.size())) << "width " << width;
+        EXPECT_EQ(in.Position(), static_cast<long>(data.size())) << "width " << width;
     }
 }
 

@@ -17,7 +17,7 @@ Bytes Put(Record record)
 {
     ByteStream out;
     EXPECT_EQ(record.put(out.get()), 0);
-    return out.written();
+    return out.Bytes();
 }
 
 template <typename Record>
@@ -68,7 +68,7 @@ TEST(GifRecords, GetReadsOnlyWhatFollowsTheRecognisedBytes)
     GIFIMDESC image;
     image.id = 0x2C;
     ASSERT_EQ(image.get(behindSeparator.get()), 0);
-    EXPECT_EQ(behindSeparator.position(), 9);
+    EXPECT_EQ(behindSeparator.Position(), 9);
     EXPECT_EQ(image.id, 0x2C);
     EXPECT_EQ(int{image.xleft}, 0x2010);  // (packed fields are read by value)
     EXPECT_EQ(int{image.imheight}, static_cast<std::int16_t>(0x8070));
@@ -78,7 +78,7 @@ TEST(GifRecords, GetReadsOnlyWhatFollowsTheRecognisedBytes)
     ByteStream behindLabel(data);
     GIFAPPEXT application{0x21, 0xFF};
     ASSERT_EQ(application.get(behindLabel.get()), 0);
-    EXPECT_EQ(behindLabel.position(), 12);
+    EXPECT_EQ(behindLabel.Position(), 12);
     EXPECT_EQ(Put(application), (Bytes{0x21, 0xFF, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x80, 0x90, 0xA0,
                                        0xB0, 0xC0}));
 
@@ -96,7 +96,7 @@ TEST(GifRecords, GetReadsOnlyWhatFollowsTheRecognisedBytes)
     for (const auto& read : reads) {
         ByteStream in(data);
         EXPECT_EQ(read.get(in.get()), 0) << read.record;
-        EXPECT_EQ(in.position(), read.consumed) << read.record;
+        EXPECT_EQ(in.Position(), read.consumed) << read.record;
     }
 }
 

@@ -131,7 +131,7 @@ inline ImageData CutImageData(const Bytes& file)
         throw std::runtime_error("no image without a local table");
     ImageData data;
     data.minCodeSize = static_cast<std::int16_t>(std::fgetc(in.get()));
-    data.subBlocks.assign(file.begin() + in.position(), file.end());
+    data.subBlocks.assign(file.begin() + in.Position(), file.end());
     return data;
 }
 
@@ -152,7 +152,7 @@ inline Bytes WrapImageData(const Bytes& subBlocks, int bits, std::int16_t minCod
     std::fputc(minCodeSize, out.get());
     std::fwrite(subBlocks.data(), 1, subBlocks.size(), out.get());
     std::fputc(';', out.get());
-    return out.written();
+    return out.Bytes();
 }
 
 }  // namespace gif_test

@@ -24,7 +24,7 @@ inline Bytes EncodeImage(const Image& image, std::int16_t minCodeSize)
     }
     encoder.term();
     std::fputc(0, out.get());
-    return out.written();
+    return out.Bytes();
 }
 
 struct Decoded {

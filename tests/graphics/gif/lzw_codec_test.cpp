@@ -219,7 +219,7 @@ TEST(LzwCodec, CodeSizesOutsideOneToEightAreRefused)
         EXPECT_EQ(encoder.init(), 8) << m;
         EXPECT_EQ(encoder.encode(row.data(), 4), 8) << m;
         EXPECT_EQ(encoder.term(), 8) << m;
-        EXPECT_EQ(out.written(), Bytes{}) << m;
+        EXPECT_EQ(out.Bytes(), Bytes{}) << m;
     }
 }
 

@@ -3,56 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/export_table.h"
 #include "tests/support/test_paths.h"
 
 namespace {
 
 namespace test = tolvarin::test;
 
-// The members an export table names: the second word of each "<ordinal> <name>" line, a pattern
-// whose final "*" stands for the argument list and whose "?" stands for a destructor's tilde.
+// The members an export table names: patterns whose final "*" stands for the argument list and
+// whose "?" stands for a destructor's tilde.
 std::set<std::string> TableMembers(const std::string& table)
 {
-    std::ifstream in(test::SourceDir() / "graphics" / table);
     std::set<std::string> members;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        int ordinal = 0;
-        std::string name;
-        if (!(words >> ordinal >> name))
-            continue;
+    for (auto [ordinal, name] : test::ReadExportTable(test::SourceDir() / "graphics" / table)) {
         if (!name.empty() && name.back() == '*')
             name.pop_back();
         std::replace(name.begin(), name.end(), '?', '~');
         members.insert(name);
     }
     return members;
-}
-
-// The library's defined dynamic symbols, demangled.
-std::vector<std::string> DynamicSymbols()
-{
-    const std::string command = "nm -DC --defined-only '" + (test::BinDir() / "pictoran.dll").string() + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::vector<std::string> names;
-    char line[1024];
-    while (pipe && std::fgets(line, sizeof line, pipe.get())) {
-        std::string text(line);
-        text.erase(text.find_last_not_of('\n') + 1);
-        const auto name = text.find(' ', text.find(' ') + 1);  // after address and type
-        if (name != std::string::npos)
-            names.push_back(text.substr(name + 1));
-    }
-    return names;
 }
 
 // A symbol's member: its name without the argument list.
@@ -65,7 +38,7 @@ TEST(CodecExports, AreThoseOfTheTables)
     ASSERT_EQ(members.size(), 20u);
     ASSERT_EQ(stores.size(), 10u);  // each store's two copies share one name
     members.insert(stores.begin(), stores.end());
-    const std::vector<std::string> symbols = DynamicSymbols();
+    const std::vector<std::string> symbols = test::DynamicSymbols(test::BinDir() / "pictoran.dll", true);
     ASSERT_FALSE(symbols.empty());
 
     std::set<std::string> exported;
