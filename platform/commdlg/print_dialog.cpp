@@ -2,6 +2,7 @@
 
 #include "platform/commdlg/printer_choice.h"
 #include "platform/commdlg/printer_setup_dialog.h"
+#include "platform/print/default_printer.h"
 
 namespace platform::commdlg {
 
@@ -23,6 +24,7 @@ BOOL PrintDlg(PRINTDLG* record)
     SetExtendedError(0);
     if (record == nullptr || record->lStructSize != sizeof(PRINTDLG))
         return Fail(CDERR_STRUCTSIZE);
+    platform::print::EnsureDefaultPrinterEntry();
     if (record->Flags & PD_RETURNDEFAULT) {
         if (record->hDevNames || record->hDevMode)
             return Fail(PDERR_RETDEFFAILURE);

@@ -5,7 +5,6 @@
 
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/profile.h"
-#include "platform/print/default_printer.h"
 #include "platform/rtl/string_case.h"
 
 namespace platform::commdlg {
@@ -76,7 +75,6 @@ bool SamePrinter(const print::PrinterName& a, const print::PrinterName& b)
 
 std::optional<PrinterChoice> DefaultPrinterChoice()
 {
-    print::EnsureDefaultPrinterEntry();
     const auto printer = ProfilePrinter();
     if (!printer)
         return std::nullopt;

@@ -21,8 +21,8 @@ std::optional<print::PageSetup> DeviceSettings(const print::PrinterName& printer
 // Device and driver compare without regard to case, the port exactly.
 bool SamePrinter(const print::PrinterName& a, const print::PrinterName& b);
 
-// The printer of WIN.INI's "[windows] device=" line (written first when missing) with its
-// device's settings; none when it names no printer a driver has.
+// The printer of WIN.INI's "[windows] device=" line with its device's settings; none when it
+// names no printer a driver has.
 std::optional<PrinterChoice> DefaultPrinterChoice();
 
 // The printer and settings of a device-names block and a device-mode block (either may be
