@@ -35,8 +35,6 @@ bool TControl::Create()
 {
     if (HWindow)
         return true;
-    if (GetModule() == nullptr)
-        Reattach(GetApplication());
     const HWND parent = Parent != nullptr ? Parent->HWindow : HWND();
     HWND made;
     if (from_resource_) {

@@ -34,8 +34,6 @@ TDialog::~TDialog()
 
 int TDialog::Execute()
 {
-    if (GetModule() == nullptr)
-        Reattach(GetApplication());
     IsModal = true;
     TDialog* const outer = dialog_being_created;
     dialog_being_created = this;
@@ -49,8 +47,6 @@ bool TDialog::Create()
 {
     if (HWindow)
         return true;
-    if (GetModule() == nullptr)
-        Reattach(GetApplication());
     IsModal = false;
     TDialog* const outer = dialog_being_created;
     dialog_being_created = this;

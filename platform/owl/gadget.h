@@ -25,7 +25,7 @@ public:
     // other direction means "as thick as the window".
     virtual TSize DesiredSize(bool horizontal, HDC dc) const;
     virtual void Paint(HDC dc) const;
-    // The gadget joined a window.
+    // The gadget joined a window, or its window was made; may run more than once.
     virtual void Inserted() {}
 
     void SetEnabled(bool enabled);

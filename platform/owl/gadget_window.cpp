@@ -115,6 +115,8 @@ void TGadgetWindow::InvalidateGadget(const TGadget& gadget)
 void TGadgetWindow::SetupWindow()
 {
     TWindow::SetupWindow();
+    for (const auto& gadget : gadgets_)
+        gadget->Inserted();
     LayoutSession();
 }
 

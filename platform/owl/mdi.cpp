@@ -48,8 +48,6 @@ bool TMDIClient::Create()
 {
     if (HWindow)
         return true;
-    if (GetModule() == nullptr)
-        Reattach(GetApplication());
     const HWND frame = Parent != nullptr ? Parent->HWindow : HWND();
     CLIENTCREATESTRUCT create;
     create.hWindowMenu = WindowMenuOf(GetMenu(frame));

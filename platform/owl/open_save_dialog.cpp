@@ -57,8 +57,6 @@ void TOpenSaveDialog::CmCancel()
 
 int TOpenSaveDialog::Execute()
 {
-    if (GetModule() == nullptr)
-        Reattach(GetApplication());
     IsModal = true;
     const std::string filter = CommonFilter(Data.Filter);
     OPENFILENAME ofn;

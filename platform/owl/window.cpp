@@ -72,6 +72,11 @@ TWindow::~TWindow()
     delete[] Title;
 }
 
+TModule* TWindow::GetModule() const
+{
+    return module_ != nullptr ? module_ : GetApplication();
+}
+
 TApplication* TWindow::GetApplication() const
 {
     return TApplication::Current();
@@ -107,7 +112,7 @@ const char* TWindow::GetClassName()
 void TWindow::GetWindowClass(WNDCLASS& window_class)
 {
     window_class.style = CS_DBLCLKS;
-    window_class.hInstance = module_ != nullptr ? module_->GetInstance() : GetApplication()->GetInstance();
+    window_class.hInstance = GetModule()->GetInstance();
     window_class.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
     window_class.hbrBackground = HBRUSH(GetStockObject(WHITE_BRUSH));
 }
@@ -116,11 +121,9 @@ bool TWindow::Create()
 {
     if (HWindow)
         return true;
-    if (module_ == nullptr)
-        module_ = GetApplication();
     class_name_ = GetClassName();
     WNDCLASS window_class;
-    if (!GetClassInfo(module_->GetInstance(), class_name_.c_str(), &window_class)) {
+    if (!GetClassInfo(GetModule()->GetInstance(), class_name_.c_str(), &window_class)) {
         window_class = WNDCLASS();
         GetWindowClass(window_class);
         window_class.lpfnWndProc = FrameworkWindowProc;
@@ -138,9 +141,9 @@ HWND TWindow::PerformCreate()
 {
     HMENU menu = HMENU(static_cast<WORD>(Attr.Id));
     if (Attr.Menu.has_value() && (Attr.Style & WS_CHILD) == 0)
-        menu = LoadMenu(module_->GetInstance(), *Attr.Menu);
+        menu = LoadMenu(GetModule()->GetInstance(), *Attr.Menu);
     return CreateWindowEx(Attr.ExStyle, class_name_.c_str(), Title, Attr.Style, Attr.X, Attr.Y, Attr.W, Attr.H,
-                          Parent != nullptr ? Parent->HWindow : HWND(), menu, module_->GetInstance(), Attr.Param);
+                          Parent != nullptr ? Parent->HWindow : HWND(), menu, GetModule()->GetInstance(), Attr.Param);
 }
 
 void TWindow::Attach(HWND window)

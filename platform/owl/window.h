@@ -73,7 +73,8 @@ public:
     TScroller* Scroller = nullptr;  // owned; deleted with the window object
     char* Title = nullptr;          // owned copy of the window's title
 
-    TModule* GetModule() const { return module_; }
+    // The window's module: the one it was given, else the application.
+    TModule* GetModule() const;
     TApplication* GetApplication() const;
     HWND GetHandle() const { return HWindow; }
     operator HWND() const { return HWindow; }
@@ -81,8 +82,6 @@ public:
     TWindow* ChildWithId(int id) const;
     // Makes the object a child of another parent (the window too, when it exists).
     void Reparent(TWindow* new_parent);
-    // The module whose resources the window uses.
-    void Reattach(TModule* module) { module_ = module; }
 
     // Thin forms of the platform's window functions on HWindow.
     void Invalidate(bool erase = true);

@@ -91,6 +91,15 @@ TEST_F(DecoratedFrame, IdleEnablingGraysButtonsWhoseCommandNobodyHandlesAndClick
 {
     EXPECT_TRUE(player.bar->GadgetWithId(24332)->GetEnabled());
     EXPECT_FALSE(player.bar->GadgetWithId(24323)->GetEnabled());
+    // The Open button shows its glyph, the bitmap numbered like its command.
+    Pump();
+    const TRect open = player.bar->GadgetWithId(24332)->Bounds;
+    bool green = false;
+    for (int y = open.top; y < open.bottom; ++y) {
+        for (int x = open.left; x < open.right; ++x)
+            green = green || automation::ShownPixel(player.bar->HWindow, x, y) == 0x00FF00;
+    }
+    EXPECT_TRUE(green);
     ClickGadget(*player.bar, 24332);
     ClickGadget(*player.bar, 24323);  // grayed: nothing happens
     Pump();
