@@ -10,7 +10,8 @@
 // running stereogram holds stay off while it runs.
 //
 // The implementation is split by concern: tolvarin_wnd_frame.cpp (window, layout, toolbar,
-// closing, the frame's own messages) and tolvarin_wnd_progress.cpp (progress and busy state).
+// closing, the frame's own messages), tolvarin_wnd_progress.cpp (progress and busy state) and
+// tolvarin_wnd_stereogram.cpp (stereogram commands, figure menu, zoom and grey, save questions).
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ class TBButton;
 class TBStatic;
 class TColorWnd;
 class TGauge;
+class TVelksWnd;
 class TVelkPatt;
 class TWelcome;
 
@@ -33,7 +35,7 @@ public:
     static const TResponseTable<TTolvarinWnd> Responses;
     const TResponseTableBase& GetResponseTable() const override { return Responses; }
 
-    // Always true: the frame never refuses to close.
+    // True unless a picture the user chose to save could not be saved: that keeps the frame.
     bool CanClose() override;
     const char* GetClassName() override;
     void GetWindowClass(WNDCLASS& window_class) override;
@@ -58,6 +60,18 @@ public:
     void EndStereogramRun();
     bool StereogramRunning() const { return stereogram_runs_ > 0; }
 
+    // Appends one item per depth figure (301 + index) to the "&Math VELKS" popup.
+    void BuildMathMenu();
+    void CmMakeVelks();
+    void CmMathFigure(WPARAM id);
+    void CmMathVersion();
+    void CmZoomIn();
+    void CmZoomOut();
+    void CmGrayImage();
+    // Asks, from the active child on, whether to save each unsaved picture window; false when a
+    // picture the user wanted saved was not saved.
+    bool AskSaveChildren();
+
     TColorWnd* ColorWnd = nullptr;  // the colour table window while it exists; not owned
     TBButton* Buttons[10];          // 251 to 258, Exit 270, Help 269
     TBButton* StopButton;           // 259
@@ -76,6 +90,8 @@ protected:
     void SetupWindow() override;
 
 private:
+    // The active child when it is a picture window, else null.
+    TVelksWnd* ActivePicture() const;
     // Releases the brush, the font and the figure titles; a second call releases nothing.
     void ReleaseResources();
     // Whether the command that a toolbar button runs has a handler yet.

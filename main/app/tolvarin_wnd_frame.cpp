@@ -79,6 +79,12 @@ const TResponseTable<TTolvarinWnd> TTolvarinWnd::Responses{&TMDIFrame::Responses
     RunsCommand(IDB_COPY),
     RunsCommand(IDB_PRINT),
     RunsCommand(IDB_HELP),
+    owl::OnCommand(CM_MAKEVELKS, &TTolvarinWnd::CmMakeVelks),
+    owl::OnCommandRange(CM_MATHFIGURE_FIRST, CM_MATHFIGURE_LAST, &TTolvarinWnd::CmMathFigure),
+    owl::OnCommand(CM_MATHVERSION, &TTolvarinWnd::CmMathVersion),
+    owl::OnCommand(CM_ZOOMIN, &TTolvarinWnd::CmZoomIn),
+    owl::OnCommand(CM_ZOOMOUT, &TTolvarinWnd::CmZoomOut),
+    owl::OnCommand(CM_GRAYIMAGE, &TTolvarinWnd::CmGrayImage),
     owl::OnCommandEnable(CM_MAKEVELKS, &TTolvarinWnd::CeNotWhileRunning),
     owl::OnCommandEnable(CM_GRAYIMAGE, &TTolvarinWnd::CeNotWhileRunning),
     owl::OnChildNotifyAny(IDB_STOP, &TTolvarinWnd::CmStop),
@@ -136,6 +142,7 @@ void TTolvarinWnd::SetupWindow()
 {
     TMDIFrame::SetupWindow();
     Menu = GetMenu(HWindow);
+    BuildMathMenu();
     Show(SW_SHOWNORMAL);
     LayoutClient();
     for (TWindow* control : {static_cast<TWindow*>(Gauge), static_cast<TWindow*>(StatusText),
@@ -179,6 +186,8 @@ TMDIChild* TTolvarinWnd::GetActiveChild() const
 
 bool TTolvarinWnd::CanClose()
 {
+    if (!AskSaveChildren())
+        return false;
     WinHelp(HWindow, "tolvarin.hlp", HELP_QUIT, 0);
     ReleaseResources();
     return true;

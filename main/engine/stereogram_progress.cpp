@@ -45,7 +45,7 @@ void TStereogramProgress::Step(int y)
         return;
     last_percent_ = percent;
     record_.current = static_cast<std::int32_t>(std::int64_t(width_) * y);
-    Send(kStatusStep);
+    Send(kStatusPositionOnly);
 }
 
 void TStereogramProgress::End() { Send(kStatusEnd); }

@@ -5,11 +5,8 @@
 
 #include <cstdint>
 
-#include "graphics/status_message.h"
+#include "common/status_message.h"
 #include "platform/base/wintypes.h"
-
-// wParam of a position under an unchanged text.
-inline constexpr WPARAM kStatusStep = 4;
 
 class TStereogramProgress {
 public:

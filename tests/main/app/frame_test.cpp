@@ -178,7 +178,9 @@ TEST_F(FrameTest, TheMenuBarHasTheResourcesPopupsItemsAndGrayedItems)
         GetMenuString(bar, p, text, sizeof text, MF_BYPOSITION);
         EXPECT_STREQ(text, menu[p].popup);
         const HMENU popup = GetSubMenu(bar, p);
-        ASSERT_EQ(GetMenuItemCount(popup), int(menu[p].items.size())) << menu[p].popup;
+        // The set-up appends the 23 figure items to "&Math VELKS".
+        const int figures = std::strcmp(menu[p].popup, "&Math VELKS") == 0 ? 23 : 0;
+        ASSERT_EQ(GetMenuItemCount(popup), int(menu[p].items.size()) + figures) << menu[p].popup;
         for (int i = 0; i < int(menu[p].items.size()); ++i) {
             const Item& item = menu[p].items[i];
             const int state = GetMenuState(popup, i, MF_BYPOSITION);

@@ -27,7 +27,7 @@ namespace {
 using namespace tolvarin::test;
 namespace automation = platform::user::automation;
 
-constexpr std::int16_t kPyramids = -5;
+constexpr std::int16_t kPyramids = -11;
 
 class GeneratorTest : public testing::Test {
 protected:

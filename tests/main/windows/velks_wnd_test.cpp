@@ -197,7 +197,7 @@ TEST_F(PictureWindowTest, CloseAsksToSaveAndKeepsAPictureThatWasNotSaved)
 
 TEST_F(PictureWindowTest, AWindowWithoutAPictureClosesWithoutAsking)
 {
-    TVelksWnd* window = frame->OpenWindow("Pyramids", HBITMAP(), 400, 400, -5);
+    TVelksWnd* window = frame->OpenWindow("Pyramids", HBITMAP(), 400, 400, -11);
     const HWND handle = window->HWindow;
     automation::ClearBoxesShown();
     automation::ClickClose(handle);
