@@ -100,8 +100,8 @@ HBITMAP TPcxIntf::ReadImage(HDC dc, const char* fileName)
     // Sizes and depth come from the header just read and checked, never from an earlier one.
     const int width = Header.x2 - Header.x1 + 1;
     const int height = Header.y2 - Header.y1 + 1;
-    const int planeBits = Header.bitpx == 0 ? 1 : Header.bitpx;
-    const int planes = Header.nplanes == 0 ? 1 : Header.nplanes;
+    const int planeBits = std::max(1, int(std::uint8_t(Header.bitpx)));
+    const int planes = std::max(1, int(std::uint8_t(Header.nplanes)));
     if (!ImageSizeAllowed(width, height) || Header.bplin < (std::int64_t(width) * planeBits + 7) / 8)
         return HBITMAP(ErrorMsg(kNotValid));
     if (!DepthSupported(planeBits, planes))

@@ -121,6 +121,8 @@ TEST(PcxReader, RefusesWhatItCannotReadWithOneBox)
     Bytes backwards = good;
     backwards[8] = 0;  // x2 below x1
     backwards[4] = 5;
+    Bytes signedPlanes = PcxBytes(Depth(1, 1), 4, 2, Noise(8, 2));
+    signedPlanes[65] = 0xD0;  // 208 planes, not -48
     Bytes narrowLines = good;
     narrowLines[66] = 1;  // bplin too short for the width
     struct Case {
@@ -135,6 +137,7 @@ TEST(PcxReader, RefusesWhatItCannotReadWithOneBox)
         {"short plane lines", narrowLines, "Not a valid .PCX file"},
         {"24 bits", PcxBytes(Depth(8, 3), 4, 2, Noise(8, 256)), "Number of bits is not supported."},
         {"16 bits", PcxBytes(Depth(4, 4), 4, 2, Noise(8, 16)), "Number of bits is not supported."},
+        {"208 planes", signedPlanes, "Number of bits is not supported."},
     };
     for (const Case& c : cases) {
         const Read read = ReadPcx(c.bytes);
