@@ -5,7 +5,8 @@
 // Creation: Create() registers the class (GetClassName, GetWindowClass) when needed, makes the
 // window, and runs SetupWindow while the window is being created; SetupWindow creates the child
 // windows. Closing: WM_CLOSE asks CanClose; a main window then ends the application, any other
-// window is destroyed and its object deleted (ShutDownWindow).
+// window is destroyed and its object deleted (ShutDownWindow). Painting: WM_PAINT calls Paint;
+// with a scroller, Paint draws in view coordinates, offset by position x unit.
 #pragma once
 
 #include <optional>
