@@ -80,8 +80,9 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const resource::DialogTemplate
 {
     EnsureDialogClass();
     const DialogFont font = MakeDialogFont(dialog_template);
+    // The template's place is in the owner's client coordinates, or the screen's (DS_ABSALIGN).
     POINT origin;
-    if (owner)
+    if (owner && !(dialog_template.style & DS_ABSALIGN))
         ClientToScreen(owner, &origin);
     const int x = origin.x + UnitsToPixelsX(dialog_template.x, font.base_x);
     const int y = origin.y + UnitsToPixelsY(dialog_template.y, font.base_y);
