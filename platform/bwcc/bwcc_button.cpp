@@ -84,9 +84,12 @@ protected:
     {
         const HBITMAP picture = Picture();
         const bool bitmap_only = StyleOf(control_) & BWCC_BITMAP_STYLE;
-        if (picture && bitmap_only) {
-            QPainter painter(this);
-            painter.drawImage(0, 0, ImageOf(picture));
+        if (bitmap_only) {
+            // Only the bitmap, or nothing when the program has none.
+            if (picture) {
+                QPainter painter(this);
+                painter.drawImage(0, 0, ImageOf(picture));
+            }
             return;
         }
         if (!picture && glyph_.isNull()) {
