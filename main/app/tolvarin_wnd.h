@@ -92,7 +92,8 @@ protected:
 private:
     // The active child when it is a picture window, else null.
     TVelksWnd* ActivePicture() const;
-    // Releases the brush, the font and the figure titles; a second call releases nothing.
+    // Releases the brush, the font, the figure titles and the pattern collection; a second call
+    // releases nothing.
     void ReleaseResources();
     // Whether the command that a toolbar button runs has a handler yet.
     bool ButtonCommandAvailable(int button) const;
@@ -107,6 +108,8 @@ private:
     LRESULT EvColorWndClosed(WPARAM, LPARAM);
     LRESULT EvUpdateFrame(WPARAM, LPARAM);
     LRESULT EvGetPatterns(WPARAM, LPARAM);
+    // Makes the picture window active and runs the frame's Save command on it.
+    LRESULT EvSaveChild(WPARAM picture, LPARAM);
 
     int stereogram_runs_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "figures/numbelor.h"
 #include "main/app/tolvarin_commands.h"
 #include "main/app/tolvarin_wnd.h"
+#include "main/engine/velk_patt.h"
 #include "platform/gdi/gdi.h"
 #include "platform/help/winhelp.h"
 #include "platform/owl/control.h"
@@ -95,6 +96,7 @@ const TResponseTable<TTolvarinWnd> TTolvarinWnd::Responses{&TMDIFrame::Responses
     owl::OnMessage(WM_COLORWNDCLOSED, &TTolvarinWnd::EvColorWndClosed),
     owl::OnMessage(WM_UPDATEFRAME, &TTolvarinWnd::EvUpdateFrame),
     owl::OnMessage(WM_GETPATTERNS, &TTolvarinWnd::EvGetPatterns),
+    owl::OnMessage(WM_SAVECHILD, &TTolvarinWnd::EvSaveChild),
 }};
 
 TTolvarinWnd::TTolvarinWnd(const char* title, platform::resource::ResourceName menu, TWelcome* splash)
@@ -204,6 +206,8 @@ void TTolvarinWnd::ReleaseResources()
         Font = HFONT();
     }
     _UnloadFigureTitles();
+    delete PatternSet;
+    PatternSet = nullptr;
 }
 
 void TTolvarinWnd::CmExit()
@@ -238,4 +242,11 @@ LRESULT TTolvarinWnd::EvUpdateFrame(WPARAM, LPARAM)
 LRESULT TTolvarinWnd::EvGetPatterns(WPARAM, LPARAM)
 {
     return reinterpret_cast<LRESULT>(PatternSet);
+}
+
+LRESULT TTolvarinWnd::EvSaveChild(WPARAM picture, LPARAM)
+{
+    GetClientWindow()->SendMessage(WM_MDIACTIVATE, picture);
+    DispatchCommand(CM_FILESAVE);
+    return 0;
 }

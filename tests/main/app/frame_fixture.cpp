@@ -1,6 +1,11 @@
 #include "tests/main/app/frame_fixture.h"
 
+#include <cstring>
 #include <string>
+
+#include "common/status_message.h"
+#include "platform/owl/control.h"
+#include "platform/resource/module_resources.h"
 
 #include "platform/user/menu.h"
 #include "platform/user/message_queue.h"
@@ -48,6 +53,39 @@ bool Grayed(HMENU menu, UINT item, UINT by)
 {
     const int state = GetMenuState(menu, item, by);
     return state != -1 && (state & MF_GRAYED) != 0;
+}
+
+void FrameTest::SetUp()
+{
+    ASSERT_TRUE(StartLikeTheProgram());
+    application = std::make_unique<TTolvarinApp>("Tolvarin 3.5", platform::resource::ProgramInstance(), HINSTANCE(),
+                                                  "", SW_SHOWNORMAL);
+    application->InitInstance();
+    frame = static_cast<TTolvarinWnd*>(application->MainWindow);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->HWindow);
+    PumpAllSawQuit();
+}
+
+void FrameTest::Status(WPARAM code, std::int32_t current, std::int32_t total, std::int16_t cancellable,
+                       const char* text)
+{
+    StatusMsgRec record;
+    std::strncpy(record.text, text, sizeof record.text - 1);
+    record.current = current;
+    record.total = total;
+    record.cancellable = cancellable;
+    EXPECT_EQ(SendMessage(frame->HWindow, WM_STATUSMSG, code, reinterpret_cast<LPARAM>(&record)), 0);
+}
+
+bool FrameTest::Busy() const
+{
+    return Grayed(frame->Menu, 0, MF_BYPOSITION);
+}
+
+bool FrameTest::StopEnabled() const
+{
+    return IsWindowEnabled(frame->StopButton->HWindow);
 }
 
 }  // namespace tolvarin::test

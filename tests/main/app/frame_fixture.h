@@ -3,6 +3,10 @@
 // under the test program's name.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "main/app/tolvarin_app.h"
@@ -21,5 +25,21 @@ RECT PlaceOf(HWND control);
 // A control's text.
 std::string TextOf(HWND control);
 bool Grayed(HMENU menu, UINT item, UINT by);
+
+// The program's application with its frame made and shown, as the program starts it.
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // Sends WM_STATUSMSG with a record of these values.
+    void Status(WPARAM code, std::int32_t current, std::int32_t total, std::int16_t cancellable = 0,
+                const char* text = "Working");
+
+    bool Busy() const;
+    bool StopEnabled() const;
+
+    std::unique_ptr<TTolvarinApp> application;
+    TTolvarinWnd* frame = nullptr;
+};
 
 }  // namespace tolvarin::test

@@ -35,38 +35,6 @@ namespace {
 using namespace tolvarin::test;
 namespace automation = platform::user::automation;
 
-class FrameTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(StartLikeTheProgram());
-        application = std::make_unique<TTolvarinApp>("Tolvarin 3.5", platform::resource::ProgramInstance(),
-                                                      HINSTANCE(), "", SW_SHOWNORMAL);
-        application->InitInstance();
-        frame = static_cast<TTolvarinWnd*>(application->MainWindow);
-        ASSERT_NE(frame, nullptr);
-        ASSERT_TRUE(frame->HWindow);
-        PumpAllSawQuit();
-    }
-
-    void Status(WPARAM code, std::int32_t current, std::int32_t total, std::int16_t cancellable = 0,
-                const char* text = "Working")
-    {
-        StatusMsgRec record;
-        std::strncpy(record.text, text, sizeof record.text);
-        record.current = current;
-        record.total = total;
-        record.cancellable = cancellable;
-        EXPECT_EQ(SendMessage(frame->HWindow, WM_STATUSMSG, code, reinterpret_cast<LPARAM>(&record)), 0);
-    }
-
-    bool Busy() const { return Grayed(frame->Menu, 0, MF_BYPOSITION); }
-    bool StopEnabled() const { return IsWindowEnabled(frame->StopButton->HWindow); }
-
-    std::unique_ptr<TTolvarinApp> application;
-    TTolvarinWnd* frame = nullptr;
-};
-
 // ---- Start-up ----
 
 struct StartUpSeen {
@@ -429,6 +397,7 @@ TEST_P(FrameCloseTest, EndsInCanCloseWhichReleasesTheResourcesAndEndsTheProgram)
     EXPECT_FALSE(IsWindow(window));
     EXPECT_FALSE(frame->Font);
     EXPECT_FALSE(frame->GrayBrush);
+    EXPECT_TRUE(automation::BoxesShown().empty());  // no picture, no question
 }
 
 TEST_F(FrameTest, ClosingClosesTheHelpFile)

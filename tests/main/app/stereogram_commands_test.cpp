@@ -44,15 +44,12 @@ protected:
         application->InitInstance();
         frame = static_cast<TTolvarinWnd*>(application->MainWindow);
         ASSERT_NE(frame, nullptr);
-        patterns = std::make_unique<TVelkPatt>(frame, "", 0);
-        patterns->Add(Stripes(100, 60), MakePalette(DistinctColours()));
-        frame->PatternSet = patterns.get();
+        frame->PatternSet = new TVelkPatt(frame, "", 0);  // the frame owns its pattern collection
+        frame->PatternSet->Add(Stripes(100, 60), MakePalette(DistinctColours()));
         automation::ClearBoxesShown();
         automation::SetResponder([](const automation::BoxShown&) { return IDOK; });
         PumpAllSawQuit();
     }
-
-    void TearDown() override { frame->PatternSet = nullptr; }
 
     // A picture window as Open leaves it.
     TVelksWnd* OpenPicture(const char* path)
@@ -77,7 +74,6 @@ protected:
 
     std::unique_ptr<TTolvarinApp> application;
     TTolvarinWnd* frame = nullptr;
-    std::unique_ptr<TVelkPatt> patterns;
 };
 
 TEST_F(StereogramCommandsTest, TheFigureMenuHoldsEveryTitleInTheLibrarysOrder)
