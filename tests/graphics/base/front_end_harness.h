@@ -132,3 +132,41 @@ Written WriteWith(int (FrontEnd::*write)(const char*, BITMAP&, HBITMAP, HPALETTE
 }
 
 }  // namespace tolvarin::test
+
+#include <gtest/gtest.h>
+
+#include "tests/support/file_size_limit.h"
+
+namespace tolvarin::test {
+
+// A write over an old file that the user declines, and one that fails for a full disk (the
+// file may not grow past 8 KB): both leave the old file as it was and write no other file; the
+// failed one ends with the writer's error box. A 300 x 300 noise picture makes the write fail.
+template <typename FrontEnd>
+void ExpectOldFileSurvives(int (FrontEnd::*write)(const char*, BITMAP&, HBITMAP, HPALETTE), const char* extension,
+                           const Box& failure)
+{
+    std::vector<std::uint8_t> noise(300 * 300);
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = std::uint8_t((i * 2654435761u) >> 13);
+    const HBITMAP bitmap = MakeBitmap(300, 300, 8, noise);
+    const HPALETTE palette = MakePalette({0, 0xFFFFFF});
+    TempDir folder;
+    const auto path = folder.path() / (std::string("old") + extension);
+    const std::vector<std::uint8_t> old = {'o', 'l', 'd'};
+    WriteFile(path, old);
+    const Written declined = WriteWith(write, path, bitmap, palette, 7 /* IDNO */);
+    EXPECT_FALSE(declined.ok);
+    EXPECT_EQ(declined.boxes.size(), 1u);
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_TRUE(RunWithFileSizeLimit(8192, [&] {
+        const Written file = WriteWith(write, path, bitmap, palette);
+        return !file.ok && file.boxes.size() == 2 && file.boxes.back() == failure;
+    }));
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    DeleteObject(bitmap);
+    DeleteObject(palette);
+}
+
+}  // namespace tolvarin::test

@@ -184,24 +184,7 @@ TEST(BmpWriter, WritesTheColoursThePaletteHasAndReadsBack)
 
 TEST(BmpWriter, DecliningTheOverwriteOrFailingToWriteKeepsTheOldFile)
 {
-    const HBITMAP bitmap = MakeBitmap(200, 200, 8, std::vector<std::uint8_t>(200 * 200, 7));
-    const HPALETTE palette = MakePalette({0, 0xFFFFFF});
-    TempDir folder;
-    const auto path = folder.path() / "old.bmp";
-    const std::vector<std::uint8_t> old = {'o', 'l', 'd'};
-    WriteFile(path, old);
-    EXPECT_EQ(WriteWith(&TBmpIntf::WriteBmpFile, path, bitmap, palette, IDNO).boxes.size(), 1u);
-    EXPECT_EQ(ReadBytes(path), old);
-
-    const bool failed = RunWithFileSizeLimit(4096, [&] {
-        const Written file = WriteWith(&TBmpIntf::WriteBmpFile, path, bitmap, palette);
-        return !file.ok && file.boxes.size() == 2 && file.boxes[1] == Box{"BMP Error", "Error writing Bitmap data.", 0x20};
-    });
-    EXPECT_TRUE(failed);
-    EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
-    DeleteObject(bitmap);
-    DeleteObject(palette);
+    ExpectOldFileSurvives(&TBmpIntf::WriteBmpFile, ".bmp", {"BMP Error", "Error writing Bitmap data.", 0x20});
 }
 
 TEST(BmpWriter, WithoutAPaletteOnADisplayWithoutOneWarnsAndWritesTheDeviceColours)

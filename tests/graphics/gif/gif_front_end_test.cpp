@@ -224,21 +224,7 @@ TEST(GifWriter, WithoutAPaletteWarnsAndStillWrites)
 
 TEST(GifWriter, DecliningTheOverwriteOrFailingToWriteKeepsTheOldFile)
 {
-    const HBITMAP bitmap = MakeBitmap(300, 300, 8, gif_test::Noise(300, 300, 256).pixels);
-    const HPALETTE palette = MakePalette({0, 0xFFFFFF});
-    TempDir folder;
-    const auto path = folder.path() / "old.gif";
-    const Bytes old = {'o', 'l', 'd'};
-    WriteFile(path, old);
-    EXPECT_FALSE(WriteGif(path, bitmap, palette, IDNO).ok);
-    EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_TRUE(RunWithFileSizeLimit(8192, [&] {
-        const Written file = WriteGif(path, bitmap, palette);
-        return !file.ok && file.boxes.back() == Box{"GIF Error", "Error Writing to File.", 0x20};
-    }));
-    EXPECT_EQ(ReadBytes(path), old);
-    DeleteObject(bitmap);
-    DeleteObject(palette);
+    ExpectOldFileSurvives(&TGifIntf::WriteGifFile, ".gif", {"GIF Error", "Error Writing to File.", 0x20});
 }
 
 }  // namespace

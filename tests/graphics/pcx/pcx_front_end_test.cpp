@@ -217,24 +217,17 @@ TEST(PcxWriter, WritesPlanesAndTrailerForTheDepthAndReadsBack)
 
 TEST(PcxWriter, DecliningTheOverwriteOrFailingToWriteKeepsTheOldFile)
 {
-    const HBITMAP bitmap = MakeBitmap(300, 300, 8, Noise(300 * 300, 256));
-    const HPALETTE palette = MakePalette({0, 0xFFFFFF});
+    ExpectOldFileSurvives(&TPcxIntf::WritePcxFile, ".pcx", {"PCX Error", "Unable to write PCX file.", 0x20});
+}
+
+TEST(PcxWriter, WithoutAPaletteWarnsAndStillWrites)
+{
+    const HBITMAP bitmap = MakeBitmap(30, 30, 8, Noise(30 * 30, 256));
     TempDir folder;
-    const auto path = folder.path() / "old.pcx";
-    const Bytes old = {'o', 'l', 'd'};
-    WriteFile(path, old);
-    EXPECT_FALSE(WritePcx(path, bitmap, palette, IDNO).ok);
-    EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_TRUE(RunWithFileSizeLimit(8192, [&] {
-        const Written file = WritePcx(path, bitmap, palette);
-        return !file.ok && file.boxes.back() == Box{"PCX Error", "Unable to write PCX file.", 0x20};
-    }));
-    EXPECT_EQ(ReadBytes(path), old);
     const Written none = WritePcx(folder.path() / "new.pcx", bitmap, nullptr);
     EXPECT_TRUE(none.ok);
     EXPECT_EQ(none.boxes, (std::vector<Box>{{"PCX Error", "Warning: Palette information unavailable.", 0x20}}));
     DeleteObject(bitmap);
-    DeleteObject(palette);
 }
 
 }  // namespace
