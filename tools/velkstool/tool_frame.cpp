@@ -59,7 +59,7 @@ TVelksWnd* TVelksToolFrame::MakeFromPicture(const std::string& dos_path)
 
     TMakeRequest request;
     request.gap = Settings.gapValue;
-    request.palette = patterns_->GetPalette();
+    request.palette = PatternPalette();
     source->MakeFromBitmap(&request);
     if (!request.result)
         return nullptr;

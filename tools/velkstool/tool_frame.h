@@ -29,6 +29,9 @@ public:
     // and Make VELKS do; null when either failed.
     TVelksWnd* MakeFromPicture(const std::string& dos_path);
 
+    // The current pattern's palette.
+    HPALETTE PatternPalette() const { return patterns_->GetPalette(); }
+
     TVelksSettings Settings;
 
 private:
