@@ -38,6 +38,7 @@ std::optional<int> Respond(const BoxShown& box);
 // "\n"), and pressing its button with the given answer; nothing and false when none is open.
 std::optional<std::string> OpenBoxText();
 bool PressOpenBoxButton(int answer);
+bool SaveOpenBoxScreenshot(const std::string& png_path);
 
 // Clicks the close button of a top-level window or MDI child.
 void ClickClose(HWND window);

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -74,6 +75,9 @@ MessageBoxDialog* open_box = nullptr;  // the box waiting for its answer, innerm
 
 class MessageBoxDialog : public QDialog {
 public:
+    static constexpr int kMargin = 14;
+    static constexpr int kButtonWidth = 75;
+
     MessageBoxDialog(QWidget* parent, const char* text, const char* caption, UINT style, MessageBoxLook look)
         : QDialog(parent), escape_(EscapeAnswer(ButtonsOf(style)))
     {
@@ -102,6 +106,7 @@ public:
         const size_t default_index = std::min<size_t>((style & MB_DEFMASK) >> 8, specs.size() - 1);
         for (size_t i = 0; i < specs.size(); ++i) {
             auto* button = new QPushButton(QString::fromLatin1(specs[i].text));
+            button->setMinimumWidth(kButtonWidth);
             const int id = specs[i].id;
             connect(button, &QPushButton::clicked, this, [this, id] { answer_ = id; });
             button->setProperty("answer", id);
@@ -113,6 +118,9 @@ public:
         }
         buttons->addStretch();
         auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+        layout->setSpacing(kMargin);
+        body->setSpacing(kMargin);
         layout->addLayout(body);
         layout->addLayout(buttons);
     }
@@ -196,6 +204,11 @@ std::optional<std::string> OpenBoxText()
     if (open_box == nullptr)
         return std::nullopt;
     return open_box->findChild<QLabel*>("text")->text().toStdString();
+}
+
+bool SaveOpenBoxScreenshot(const std::string& png_path)
+{
+    return open_box != nullptr && open_box->grab().save(QString::fromStdString(png_path), "PNG");
 }
 
 bool PressOpenBoxButton(int answer)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,9 @@ TEST(MessageBoxes, TheRealBoxBreaksLinesDispatchesMessagesAndDisablesItsOwner)
     windows.handler = [&](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
         if (m == kAnswerTheBox) {
             seen = automation::OpenBoxText();
+            if (const char* keep = std::getenv("TOLVARIN_SCREENSHOT_DIR")) {
+                EXPECT_TRUE(automation::SaveOpenBoxScreenshot(std::string(keep) + "/message-box.png"));
+            }
             owner_was_enabled = IsWindowEnabled(owner);
             automation::PressOpenBoxButton(IDYES);
         }
