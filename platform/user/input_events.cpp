@@ -45,6 +45,29 @@ UINT MouseMessage(const QMouseEvent& event, const Window& target)
     }
 }
 
+// The MDI child that holds the window (itself included), or null.
+HWND MdiChildHolding(HWND window)
+{
+    for (const Window* w = FindWindowObject(window); w != nullptr; w = FindWindowObject(w->parent))
+        if (w->mdi_child)
+            return w->handle;
+    return nullptr;
+}
+
+// Ctrl+F4 and Ctrl+F6 in an MDI child are its system commands (when Qt's shortcut for them
+// has not taken the key first); returns whether the key was one.
+bool PostedAsMdiKey(HWND window, const QKeyEvent& event)
+{
+    if (event.type() != QEvent::KeyPress || event.modifiers() != Qt::ControlModifier ||
+        (event.key() != Qt::Key_F4 && event.key() != Qt::Key_F6))
+        return false;
+    const HWND child = MdiChildHolding(window);
+    if (!child)
+        return false;
+    PostToQueue(child, WM_SYSCOMMAND, event.key() == Qt::Key_F4 ? SC_CLOSE : SC_NEXTWINDOW, 0);
+    return true;
+}
+
 int VirtualKey(int qt_key)
 {
     if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9))
@@ -101,7 +124,7 @@ void PostKeyEvent(HWND window, const QKeyEvent& event)
 {
     NoteInputState(input_seen ? input_buttons : QGuiApplication::mouseButtons(), event.modifiers());
     const int key = VirtualKey(event.key());
-    if (key == 0)
+    if (key == 0 || PostedAsMdiKey(window, event))
         return;
     const bool down = event.type() == QEvent::KeyPress;
     const bool system = (event.modifiers() & Qt::AltModifier) || key == VK_MENU;
