@@ -46,6 +46,15 @@ bool ReadColourTable(std::FILE* stream, int count, unsigned char* triples)
     return true;
 }
 
+// A logical palette of `count` red, green, blue triples.
+HeapBlock<LOGPALETTE> LogPaletteOf(const unsigned char* triples, int count)
+{
+    auto palette = NewLogPalette(count);
+    for (int i = 0; palette && i < count; ++i)
+        palette->palPalEntry[i] = {triples[3 * i], triples[3 * i + 1], triples[3 * i + 2], PC_NOCOLLAPSE};
+    return palette;
+}
+
 // Skips an extension behind its introducer: the label and the data sub-blocks up to the zero
 // count; false when the file ends first.
 bool SkipExtension(std::FILE* stream)
@@ -98,14 +107,12 @@ HBITMAP TGifIntf::ReadGifFile(const char* fileName)
     ClearedAtEnd clearLogPal(LogPal);
     if (screen.flags & kColourTableFlag) {
         GlobalCount = std::int16_t(TableEntries(screen.flags));
-        logPal = NewLogPalette(GlobalCount);
         std::vector<unsigned char> triples(std::size_t(GlobalCount) * 3);
-        if (!logPal)
-            return HBITMAP(ErrorMsg("Insufficient memory to load image"));
         if (!ReadColourTable(file.get(), GlobalCount, triples.data()))
             return HBITMAP(ErrorMsg("Error reading global color table"));
-        for (int i = 0; i < GlobalCount; ++i)
-            logPal->palPalEntry[i] = {triples[3 * i], triples[3 * i + 1], triples[3 * i + 2], PC_NOCOLLAPSE};
+        logPal = LogPaletteOf(triples.data(), GlobalCount);
+        if (!logPal)
+            return HBITMAP(ErrorMsg("Insufficient memory to load image"));
         LogPal = logPal.get();
         GifPalette = CreatePalette(LogPal);
     }
@@ -166,11 +173,9 @@ HBITMAP TGifIntf::PaintImage(HDC dc, std::FILE* stream)
         if (localTable.empty())
             return HBITMAP(ErrorMsg("GIF file has no color table."));
         GlobalCount = LocalCount;
-        localPal = NewLogPalette(GlobalCount);
+        localPal = LogPaletteOf(localTable.data(), GlobalCount);
         if (!localPal)
             return HBITMAP(ErrorMsg("Insufficient memory to load image"));
-        for (int i = 0; i < GlobalCount; ++i)
-            localPal->palPalEntry[i] = {localTable[3 * i], localTable[3 * i + 1], localTable[3 * i + 2], PC_NOCOLLAPSE};
         LogPal = localPal.get();
         GifPalette = CreatePalette(LogPal);
     }
