@@ -6,6 +6,9 @@
   floppy disk, magnifier with plus, magnifier with minus, random-dot panel with convergence
   dots, film strip with play sign, two pages, printer, stop sign, question mark and open door
   with arrow;
+- the pattern dialog's buttons 1301-1304 (normal) and 3301-3304 (pressed, the sign lit up),
+  52 x 28 pixels on the button face: "Next" with an arrow to the right, "Prev" with an arrow to
+  the left, a plus sign and "Add", a minus sign in a circle and "Delete";
 - the splash picture 1250: a random-dot stereogram hiding a ring and the figure "3.5", with
   two convergence dots above it and the product name "Tolvarin 3.5" below;
 - the icons I1 (program: random dots with a pyramid) and I2 (picture window: a framed
@@ -16,6 +19,7 @@ unchanged. The text of the splash is rasterised by ImageMagick's convert with De
 Run it from anywhere; it rewrites the files. The output is committed, so the build does not
 need it."""
 
+import math
 import pathlib
 import random
 import struct
@@ -320,6 +324,60 @@ def button(draw, pressed):
     return c
 
 
+# ---- Pattern dialog buttons: a sign and a word on the button face. ----
+
+DIALOG_BUTTON_WIDTH = 52
+DIALOG_BUTTON_HEIGHT = 28
+
+
+def sign_and_word(sign, word, pressed):
+    c = Canvas(DIALOG_BUTTON_WIDTH, DIALOG_BUTTON_HEIGHT, SILVER)
+    lit = YELLOW if pressed else None
+    sign(c, lit)
+    text = text_mask(word, "DejaVu-Sans-Bold", 10)
+    c.mask((DIALOG_BUTTON_WIDTH - len(text[0])) // 2, DIALOG_BUTTON_HEIGHT - len(text) - 1, text, BLACK)
+    return c
+
+
+def draw_arrow(right):
+    def sign(c, lit):
+        colour = lit or GREEN
+        y = 8
+        if right:
+            c.box(16, y - 2, 30, y + 2, colour)
+            c.polygon([(29, y - 6), (37, y), (29, y + 6)], colour)
+            c.outline([(16, y - 2), (29, y - 2), (29, y - 6), (37, y), (29, y + 6), (29, y + 2), (16, y + 2)], BLACK)
+        else:
+            c.box(21, y - 2, 35, y + 2, colour)
+            c.polygon([(22, y - 6), (14, y), (22, y + 6)], colour)
+            c.outline([(35, y - 2), (22, y - 2), (22, y - 6), (14, y), (22, y + 6), (22, y + 2), (35, y + 2)], BLACK)
+    return sign
+
+
+def draw_plus(c, lit):
+    colour = lit or BLUE
+    c.box(20, 6, 31, 9, colour)
+    c.box(24, 2, 27, 13, colour)
+    c.outline([(24, 2), (27, 2), (27, 6), (31, 6), (31, 9), (27, 9), (27, 13), (24, 13), (24, 9), (20, 9),
+               (20, 6), (24, 6)], BLACK)
+
+
+def draw_minus_in_circle(c, lit):
+    c.disc(25.5, 7.5, 6.5, lit or RED)
+    c.box(21, 6, 30, 9, WHITE)
+    for step in range(64):
+        angle = 2 * math.pi * step / 64
+        c.put(round(25.5 + 6.5 * math.cos(angle)), round(7.5 + 6.5 * math.sin(angle)), BLACK)
+
+
+DIALOG_BUTTONS = {
+    301: (draw_arrow(True), "Next"),
+    302: (draw_arrow(False), "Prev"),
+    303: (draw_plus, "Add"),
+    304: (draw_minus_in_circle, "Delete"),
+}
+
+
 # ---- Splash picture ----
 
 SPLASH_WIDTH = 296
@@ -439,6 +497,9 @@ def main():
     for number, draw in BUTTONS.items():
         write_bmp(OUT / f"button_{number}.bmp", button(draw, pressed=False))
         write_bmp(OUT / f"button_{number}_pressed.bmp", button(draw, pressed=True))
+    for number, (sign, word) in DIALOG_BUTTONS.items():
+        write_bmp(OUT / f"button_{number}.bmp", sign_and_word(sign, word, pressed=False))
+        write_bmp(OUT / f"button_{number}_pressed.bmp", sign_and_word(sign, word, pressed=True))
     write_bmp(OUT / "splash.bmp", draw_splash())
     write_icon(OUT / "program.ico", draw_program_icon(), transparent=SILVER)
     write_icon(OUT / "picture.ico", draw_picture_icon(), transparent=SILVER)

@@ -10,8 +10,10 @@
 // running stereogram holds stay off while it runs.
 //
 // The implementation is split by concern: tolvarin_wnd_frame.cpp (window, layout, toolbar,
-// closing, the frame's own messages), tolvarin_wnd_progress.cpp (progress and busy state) and
-// tolvarin_wnd_stereogram.cpp (stereogram commands, figure menu, zoom and grey, save questions).
+// closing, the frame's own messages), tolvarin_wnd_progress.cpp (progress and busy state),
+// tolvarin_wnd_stereogram.cpp (stereogram commands, figure menu, zoom and grey, save questions),
+// tolvarin_wnd_settings.cpp (the initialisation file) and tolvarin_wnd_patterns.cpp (the pattern
+// collection and its dialog).
 #pragma once
 
 #include <cstdint>
@@ -72,6 +74,17 @@ public:
     // picture the user wanted saved was not saved.
     bool AskSaveChildren();
 
+    // "TOLVARIN.INI" in the Windows directory. Settings: 0 reads the pattern choice (and loads
+    // the patterns), the format and the stereogram settings; 1 writes them. Placement: 0 reads
+    // it into the creation attributes; 1 writes the frame's rectangle clipped to the screen.
+    void StoreSettings(std::uint16_t write);
+    void StoreWinSize(std::uint16_t write);
+    // Builds the pattern collection with the initial index and loads up to `count` pattern
+    // files (at most twenty) from the "velkspat" folder beside the program; the first file that
+    // fails ends the loading and closes the splash window. The program's directory is current
+    // afterwards.
+    void LoadPatterns(std::int16_t initial_index, std::int16_t count);
+
     TColorWnd* ColorWnd = nullptr;  // the colour table window while it exists; not owned
     TBButton* Buttons[10];          // 251 to 258, Exit 270, Help 269
     TBButton* StopButton;           // 259
@@ -101,6 +114,7 @@ private:
     void CeNotWhileRunning(TCommandEnabler& enabler);
 
     void CmExit();
+    void CmPatterns();
     void CmStop();
     HBRUSH EvCtlColor(HDC dc, HWND control, UINT control_type);
     void EvSize(UINT size_type, TSize& size);

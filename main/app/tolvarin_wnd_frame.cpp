@@ -88,6 +88,7 @@ const TResponseTable<TTolvarinWnd> TTolvarinWnd::Responses{&TMDIFrame::Responses
     owl::OnCommand(CM_GRAYIMAGE, &TTolvarinWnd::CmGrayImage),
     owl::OnCommandEnable(CM_MAKEVELKS, &TTolvarinWnd::CeNotWhileRunning),
     owl::OnCommandEnable(CM_GRAYIMAGE, &TTolvarinWnd::CeNotWhileRunning),
+    owl::OnCommand(CM_PATTERNS, &TTolvarinWnd::CmPatterns),
     owl::OnChildNotifyAny(IDB_STOP, &TTolvarinWnd::CmStop),
     owl::OnChildNotifyAny(IDB_EXIT, &TTolvarinWnd::CmExit),
     owl::OnCtlColor(&TTolvarinWnd::EvCtlColor),
@@ -114,6 +115,7 @@ TTolvarinWnd::TTolvarinWnd(const char* title, platform::resource::ResourceName m
         }
     }
     Font = CreateFont(14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    StoreWinSize(0);
 }
 
 TTolvarinWnd::~TTolvarinWnd()
@@ -151,6 +153,7 @@ void TTolvarinWnd::SetupWindow()
                              static_cast<TWindow*>(PercentText)})
         control->SendMessage(WM_SETFONT, Font.value, 1);
     StopButton->EnableWindow(false);
+    StoreSettings(0);
     if (Splash != nullptr)
         Splash->WaitAndClose();
 }
@@ -191,6 +194,8 @@ bool TTolvarinWnd::CanClose()
     if (!AskSaveChildren())
         return false;
     WinHelp(HWindow, "tolvarin.hlp", HELP_QUIT, 0);
+    StoreSettings(1);
+    StoreWinSize(1);
     ReleaseResources();
     return true;
 }

@@ -18,3 +18,12 @@ struct TVelksSettings {
     std::int16_t UseBMP = 0;      // figure stereograms use the active picture as texture
     std::int16_t ShiftDir = 2;    // scan method: 1 Left-To-Right, 2 Orvenil, 3 Tashkel
 };
+
+// The settings dialog's rules for the gap and the picture size, which the initialisation file's
+// values also pass, so that the generator never gets a gap or size it cannot work with.
+// A gap of 50 or less, or above 150, becomes 100.
+std::int16_t GapInRange(std::int16_t gap);
+// For a gap already in range: a width of 2 x gap or less becomes 2 x gap; otherwise one above 1200 becomes 400.
+std::int16_t WidthInRange(std::int16_t width, std::int16_t gap);
+// A height of 0 or less, or above 1200, becomes 400.
+std::int16_t HeightInRange(std::int16_t height);
