@@ -16,17 +16,22 @@ namespace {
 
 using namespace tolvarin::test;
 
+void ExpectFrameAt(const TTolvarinWnd& frame, int left, int top, int right, int bottom)
+{
+    RECT rect;
+    GetWindowRect(frame.HWindow, &rect);
+    EXPECT_EQ(rect.left, left);
+    EXPECT_EQ(rect.top, top);
+    EXPECT_EQ(rect.right, right);
+    EXPECT_EQ(rect.bottom, bottom);
+}
+
 TEST(SettingsFile, FirstStartUsesTheDefaultsAndTheFirstCloseWritesEveryKeyInOrder)
 {
     SettingsFixture fixture;
     rtl::chdir("C:\\");
     TTolvarinWnd& frame = fixture.Start();
-    RECT placement;
-    GetWindowRect(frame.HWindow, &placement);
-    EXPECT_EQ(placement.left, 0);
-    EXPECT_EQ(placement.top, 0);
-    EXPECT_EQ(placement.right, 640);
-    EXPECT_EQ(placement.bottom, 480);
+    ExpectFrameAt(frame, 0, 0, 640, 480);
     EXPECT_FALSE(IsZoomed(frame.HWindow));
     const TVelksSettings defaults;
     EXPECT_EQ(std::memcmp(&frame.Settings, &defaults, sizeof defaults), 0);
@@ -188,12 +193,7 @@ TEST(WindowPlacement, StoredPlacementIsUsedAndTheWrittenOneIsClippedToTheScreen)
     SettingsFixture fixture;
     fixture.WriteIni({"[WinSize]", "X1=50", "Y1=60", "X2=550", "Y2=460", "MX=0"});
     TTolvarinWnd& frame = fixture.Start();
-    RECT placement;
-    GetWindowRect(frame.HWindow, &placement);
-    EXPECT_EQ(placement.left, 50);
-    EXPECT_EQ(placement.top, 60);
-    EXPECT_EQ(placement.right, 550);
-    EXPECT_EQ(placement.bottom, 460);
+    ExpectFrameAt(frame, 50, 60, 550, 460);
 
     // Dragged 30 pixels past the left edge: stored 30 pixels narrower, the right edge kept.
     MoveWindow(frame.HWindow, -30, 100, 400, 300, TRUE);
@@ -213,12 +213,7 @@ TEST_P(UnusablePlacement, GivesTheFirstStartsPlacement)
     lines.insert(lines.end(), GetParam().begin(), GetParam().end());
     fixture.WriteIni(lines);
     TTolvarinWnd& frame = fixture.Start();
-    RECT rect;
-    GetWindowRect(frame.HWindow, &rect);
-    EXPECT_EQ(rect.left, 0);
-    EXPECT_EQ(rect.top, 0);
-    EXPECT_EQ(rect.right, 640);
-    EXPECT_EQ(rect.bottom, 480);
+    ExpectFrameAt(frame, 0, 0, 640, 480);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnusablePlacement, ::testing::Values(
