@@ -23,7 +23,6 @@ namespace {
 constexpr int kTopLevelItemsSearched = 20;
 constexpr int kTitleLength = 40;
 constexpr UINT kFirstFigureCommand = 301;
-constexpr std::int16_t kPictureKind = 16;
 
 }  // namespace
 
@@ -67,12 +66,7 @@ void TTolvarinWnd::CmMakeVelks()
     EndStereogramRun();
     if (!request.result)
         return;
-    auto* window = new TVelksWnd(*GetClientWindow(), request.title.c_str(), HWindow, HBITMAP(), request.width,
-                                 request.height, kPictureKind, &Settings);
-    window->Create();
-    window->Stereogram = 1;
-    window->PaletteFromPattern();
-    window->SetBitmap(request.result);
+    TVelksWnd::OpenStereogram(*GetClientWindow(), HWindow, request, &Settings);
 }
 
 void TTolvarinWnd::CmMathFigure(WPARAM id)

@@ -70,7 +70,12 @@ void TVelksWnd::MakeFromFigure(std::int16_t code)
 
     bool stopped = true;
     if (!target) {
-        ReportRunFailure(*this, own_picture || CurrentPattern() ? "Insufficient memory" : "No pattern is loaded.");
+        const char* failure = "Insufficient memory";
+        if (!own_picture && !CurrentPattern())
+            failure = "No pattern is loaded.";
+        else if (!own_picture && (width < 1 || height < 1))
+            failure = "The stereogram size is not valid.";
+        ReportRunFailure(*this, failure);
     } else {
         const auto cx = static_cast<std::int16_t>(rtl::Add16(Div16(static_cast<std::int16_t>(width), 2), Div16(g, 2)));
         const auto cy = Div16(static_cast<std::int16_t>(height), 2);

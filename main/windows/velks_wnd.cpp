@@ -24,6 +24,7 @@ namespace {
 
 constexpr std::size_t kTitleLength = 39;
 constexpr int kMaxPaletteEntries = 256;
+constexpr std::int16_t kPictureKind = 16;
 
 // The part of the construction title after its last backslash (or slash), searched from the
 // last character down to the second, cut to 39 characters.
@@ -65,6 +66,18 @@ TVelksWnd::TVelksWnd(TMDIClient& parent, const char* title, HWND frame, HBITMAP 
     Scroller->XLine = Scroller->YLine = 50;
     if (kind > 0)
         Description.bmBitsPixel = 4;
+}
+
+TVelksWnd* TVelksWnd::OpenStereogram(TMDIClient& parent, HWND frame, const TMakeRequest& request,
+                                     TVelksSettings* settings)
+{
+    auto* window = new TVelksWnd(parent, request.title.c_str(), frame, HBITMAP(), request.width, request.height,
+                                 kPictureKind, settings);
+    window->Create();
+    window->Stereogram = 1;
+    window->PaletteFromPattern();
+    window->SetBitmap(request.result);
+    return window;
 }
 
 TVelksWnd::~TVelksWnd()

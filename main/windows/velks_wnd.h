@@ -22,6 +22,11 @@ class TVelkPatt;
 
 class TVelksWnd : public TMWindow {
 public:
+    // The window of a finished Make: titled and sized by the request, marked as a stereogram,
+    // with the pattern's palette; it owns the request's result.
+    static TVelksWnd* OpenStereogram(TMDIClient& parent, HWND frame, const TMakeRequest& request,
+                                     TVelksSettings* settings);
+
     // kind is 16 for pictures and Make stereograms, the figure code for figure stereograms.
     TVelksWnd(TMDIClient& parent, const char* title, HWND frame, HBITMAP bitmap, std::int16_t width,
               std::int16_t height, std::int16_t kind, TVelksSettings* settings);

@@ -63,11 +63,5 @@ TVelksWnd* TVelksToolFrame::MakeFromPicture(const std::string& dos_path)
     source->MakeFromBitmap(&request);
     if (!request.result)
         return nullptr;
-    auto* window = new TVelksWnd(*GetClientWindow(), request.title.c_str(), HWindow, HBITMAP(), request.width,
-                                 request.height, kPictureKind, &Settings);
-    window->Create();
-    window->Stereogram = 1;
-    window->PaletteFromPattern();
-    window->SetBitmap(request.result);
-    return window;
+    return TVelksWnd::OpenStereogram(*GetClientWindow(), HWindow, request, &Settings);
 }

@@ -86,6 +86,19 @@ TEST(GeneratorDisplayTest, FigureProgressAtFourBitsGoesRowByRow)
     }
     EXPECT_EQ(rows, (std::vector<std::int32_t>{40, 80, 120, 160, 200, 240, 280, 320, 360}));
     EXPECT_EQ(frame->progress.back(), (ProgressMessage{2, "Shifting Dots", 400 * 360, 160000, 1}));
+
+    // Make from a 4-bit picture: rows unpacked and packed one at a time, the gap cut off.
+    TVelksWnd* source = frame->OpenWindow("tree.bmp", HBITMAP(), 200, 20);
+    source->SetBitmap(MakeBitmap(150, 90, [](int x, int) { return x & 15; }));
+    TMakeRequest request;
+    request.gap = 100;
+    request.palette = frame->patterns->GetPalette();
+    source->MakeFromBitmap(&request);
+    ASSERT_TRUE(request.result);
+    BITMAP size;
+    GetObject(request.result, sizeof size, &size);
+    EXPECT_EQ((std::vector<int>{size.bmWidth, size.bmHeight, size.bmBitsPixel}), (std::vector<int>{150, 90, 4}));
+    DeleteObject(request.result);
 }
 
 TEST_F(GeneratorTest, TilingCentresOneTileForMethodsOtherThanOne)
