@@ -87,9 +87,12 @@ TEST(GeneratorDisplayTest, FigureProgressAtFourBitsGoesRowByRow)
     EXPECT_EQ(rows, (std::vector<std::int32_t>{40, 80, 120, 160, 200, 240, 280, 320, 360}));
     EXPECT_EQ(frame->progress.back(), (ProgressMessage{2, "Shifting Dots", 400 * 360, 160000, 1}));
 
-    // Make from a 4-bit picture: rows unpacked and packed one at a time, the gap cut off.
+    // A picture without a palette takes the 16 colours of the display.
     TVelksWnd* source = frame->OpenWindow("tree.bmp", HBITMAP(), 200, 20);
     source->SetBitmap(MakeBitmap(150, 90, [](int x, int) { return x & 15; }));
+    EXPECT_EQ(source->Caption, "tree.bmp (150 x 90 x 16 RGB)");
+
+    // Make from a 4-bit picture: rows unpacked and packed one at a time, the gap cut off.
     TMakeRequest request;
     request.gap = 100;
     request.palette = frame->patterns->GetPalette();
@@ -262,6 +265,23 @@ TEST_F(GeneratorTest, MakeFromAPictureCropsTheGapAndNamesTheStereogram)
         }
         DeleteObject(request.result);
     }
+}
+
+TEST_F(GeneratorTest, MakeAtZoomTwoWorksOnTheZoomedSizeAndCutsTheUnzoomedGap)
+{
+    Start();
+    TVelksWnd* source = frame->OpenWindow("tree.bmp", HBITMAP(), 200, 20);
+    source->SetBitmap(MakeBitmap(100, 50, [](int x, int) { return x & 63; }));
+    source->Zoom(2);
+    TMakeRequest request;
+    request.gap = 100;
+    request.palette = frame->patterns->GetPalette();
+    source->MakeFromBitmap(&request);
+    ASSERT_TRUE(request.result);
+    // 2 x 100 + 2 x 100 columns worked, 100 cut off.
+    EXPECT_EQ(request.width, 300);
+    EXPECT_EQ(request.height, 100);
+    DeleteObject(request.result);
 }
 
 TEST_F(GeneratorTest, StopEndsEachKindOfRun)
