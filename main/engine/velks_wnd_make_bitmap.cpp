@@ -42,6 +42,10 @@ void TVelksWnd::MakeFromBitmap(TMakeRequest* request)
     const HCURSOR previous_cursor = ::SetCursor(LoadCursor(HINSTANCE(), IDC_WAIT));
     request->result = HBITMAP();
     request->title = StereogramTitle(Caption);
+    if (!Picture) {
+        ::SetCursor(previous_cursor);  // a window whose picture never came has no depth map
+        return;
+    }
     if (!CurrentPattern()) {
         ReportRunFailure(*this, "No pattern is loaded.");
         ::SetCursor(previous_cursor);

@@ -374,4 +374,18 @@ TEST_F(GeneratorTest, NoPatternRefusesWithABox)
     EXPECT_EQ(automation::BoxesShown().back().text, "No pattern is loaded.");
 }
 
+TEST_F(GeneratorTest, MakeOnAWindowWithoutAPictureDoesNothing)
+{
+    Start();
+    automation::ClearBoxesShown();
+    TVelksWnd* empty = frame->OpenWindow("C:\\missing.bmp", HBITMAP(), 200, 20);
+    TMakeRequest request;
+    request.gap = 100;
+    request.palette = frame->patterns->GetPalette();
+    empty->MakeFromBitmap(&request);
+    EXPECT_FALSE(request.result);
+    EXPECT_TRUE(automation::BoxesShown().empty());
+    EXPECT_TRUE(frame->progress.empty());
+}
+
 }  // namespace
