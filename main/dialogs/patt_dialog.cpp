@@ -1,6 +1,7 @@
 #include "main/dialogs/patt_dialog.h"
 
 #include <string>
+#include <vector>
 
 #include "main/engine/velk_patt.h"
 #include "platform/bwcc/bwcc.h"
@@ -16,6 +17,36 @@ constexpr UINT kNext = 301;
 constexpr UINT kPrev = 302;
 constexpr UINT kAdd = 303;
 constexpr UINT kDelete = 304;
+
+// A copy of the picture whose indices are those of the screen's palette as it stands: each pixel
+// the entry nearest to its colour through the picture's own palette. Null for no picture.
+HBITMAP InScreenColours(HBITMAP picture, HPALETTE palette)
+{
+    BITMAP bm;
+    if (!picture || !GetObject(picture, sizeof bm, &bm))
+        return HBITMAP();
+    std::vector<unsigned char> block(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+    auto* info = reinterpret_cast<BITMAPINFO*>(block.data());
+    info->bmiHeader = {};
+    info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info->bmiHeader.biWidth = bm.bmWidth;
+    info->bmiHeader.biHeight = bm.bmHeight;
+    info->bmiHeader.biPlanes = 1;
+    info->bmiHeader.biBitCount = 8;
+    std::vector<unsigned char> rows(std::size_t((bm.bmWidth + 3) / 4 * 4) * std::size_t(bm.bmHeight));
+    const HDC memory = CreateCompatibleDC(HDC());
+    const HPALETTE previous = palette ? SelectPalette(memory, palette, FALSE) : HPALETTE();
+    GetDIBits(memory, picture, 0, UINT(bm.bmHeight), rows.data(), info, DIB_RGB_COLORS);
+    if (previous)
+        SelectPalette(memory, previous, FALSE);
+    // A context without a palette of its own maps colours to the screen's palette.
+    const HDC screen = GetDC(HWND());
+    const HBITMAP copy = CreateCompatibleBitmap(screen, bm.bmWidth, bm.bmHeight);
+    ReleaseDC(HWND(), screen);
+    SetDIBits(memory, copy, 0, UINT(bm.bmHeight), rows.data(), info, DIB_RGB_COLORS);
+    DeleteDC(memory);
+    return copy;
+}
 
 }  // namespace
 
@@ -34,7 +65,11 @@ TPattDialog::TPattDialog(TWindow* parent, platform::resource::ResourceName resou
 {
 }
 
-TPattDialog::~TPattDialog() = default;
+TPattDialog::~TPattDialog()
+{
+    if (Shown)
+        DeleteObject(Shown);
+}
 
 void TPattDialog::SetupWindow()
 {
@@ -51,9 +86,13 @@ void TPattDialog::ShowPattern()
     if (palette)
         RealizePalette(dc);
     SetDlgItemText(kNumberText, ("Pattern No. " + std::to_string(PattSet->GetCurrent() + 1)).c_str());
-    HBITMAP bits[3] = {PattSet->GetBitmap(), PattSet->GetBitmap(), PattSet->GetBitmap()};
+    const HBITMAP shown = InScreenColours(PattSet->GetBitmap(), palette);
+    HBITMAP bits[3] = {shown, shown, shown};
     SendDlgItemMessage(kPicture, BBM_SETBITS, 0, reinterpret_cast<LPARAM>(bits));
     InvalidateRect(GetDlgItem(kPicture), nullptr, TRUE);
+    if (Shown)
+        DeleteObject(Shown);
+    Shown = shown;
     if (previous)
         SelectPalette(dc, previous, FALSE);
     ReleaseDC(HWindow, dc);
