@@ -1,6 +1,7 @@
 #include "main/engine/stereogram_run.h"
 
 #include "common/pump_messages.h"
+#include "main/engine/stereogram_progress.h"
 #include "main/windows/velks_wnd.h"
 #include "platform/bwcc/bwcc.h"
 #include "platform/user/message_box.h"
@@ -24,6 +25,18 @@ TStereogramRun::~TStereogramRun()
 void TStereogramRun::CloseWindowAfterwards() { window_.close_after_run_ = true; }
 
 bool TStereogramRun::PumpSaysStop(TVelksWnd& window) { return PumpMessages(window.FrameWnd) != 0 || window.stop_requested_; }
+
+bool TStereogramRun::ShiftChunks(TVelksWnd& window, TStereogramProgress& progress, int height, int rows,
+                                 const std::function<void(int y)>& shift_chunk)
+{
+    for (int y = 0; y < height; y += rows) {
+        shift_chunk(y);
+        if (PumpSaysStop(window))
+            return true;
+        progress.Step(y);
+    }
+    return false;
+}
 
 void ReportRunFailure(TVelksWnd& window, const char* text)
 {

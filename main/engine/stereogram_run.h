@@ -3,6 +3,9 @@
 // run has unwound closes the window when the user asked to close it meanwhile.
 #pragma once
 
+#include <functional>
+
+class TStereogramProgress;
 class TVelksWnd;
 
 class TStereogramRun {
@@ -18,6 +21,12 @@ public:
     // Pumps the program's messages after a chunk: true when the run is to stop (Stop, a close
     // or a quit went through the pump, or the window was asked to close).
     static bool PumpSaysStop(TVelksWnd& window);
+
+    // The chunk loop: shift_chunk(y) works on the chunk of `rows` rows from row y, for y = 0,
+    // rows, 2 rows ... below height; after each chunk the messages are pumped and, unless the
+    // run is to stop, the progress is sent. True when the run was stopped.
+    static bool ShiftChunks(TVelksWnd& window, TStereogramProgress& progress, int height, int rows,
+                            const std::function<void(int y)>& shift_chunk);
 
 private:
     TVelksWnd& window_;

@@ -114,7 +114,7 @@ std::int16_t TVelksWnd::ShiftDots(HDC dc, std::int16_t width, std::int16_t heigh
         // The depth map is read within the picture's own size, whatever the zoom.
         const int depth_width = std::min(source_width, source_rows.Width());
         progress.StartShifting(width, height);
-        for (int y = 0; y < height; y += rows) {
+        stopped = TStereogramRun::ShiftChunks(*this, progress, height, rows, [&](int y) {
             SelectPalette(dc, pattern_palette, FALSE);
             RealizePalette(dc);
             result_rows.Read(dc, y, rows);
@@ -128,13 +128,9 @@ std::int16_t TVelksWnd::ShiftDots(HDC dc, std::int16_t width, std::int16_t heigh
             SelectPalette(dc, pattern_palette, FALSE);
             RealizePalette(dc);
             result_rows.Write(dc, y, rows);
-            if (TStereogramRun::PumpSaysStop(*this)) {
-                MessageBeep(0);
-                stopped = true;
-                break;
-            }
-            progress.Step(y);
-        }
+        });
+        if (stopped)
+            MessageBeep(0);
     } catch (const std::bad_alloc&) {
         ReportRunFailure(*this, "Insufficient memory");
         stopped = true;

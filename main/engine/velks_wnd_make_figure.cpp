@@ -94,8 +94,7 @@ void TVelksWnd::MakeFromFigure(std::int16_t code)
             const int pitch = std::max(target_rows.Stride(), width);
             const std::size_t depth_entries = 2 * std::size_t(pitch);
             progress.StartShifting(width, height);
-            stopped = false;
-            for (int y = 0; y < height; y += rows) {
+            stopped = TStereogramRun::ShiftChunks(*this, progress, height, rows, [&](int y) {
                 target_rows.Read(memory, y, rows);
                 for (int j = 0; j < std::min(rows, height - y); ++j) {
                     DepthArray depth(depth_entries, 0);
@@ -103,12 +102,7 @@ void TVelksWnd::MakeFromFigure(std::int16_t code)
                     ShiftRow(target_rows.Row(j), std::move(depth), g, static_cast<std::int16_t>(width), code);
                 }
                 target_rows.Write(memory, y, rows);
-                if (TStereogramRun::PumpSaysStop(*this)) {
-                    stopped = true;
-                    break;
-                }
-                progress.Step(y);
-            }
+            });
         } catch (const std::bad_alloc&) {
             ReportRunFailure(*this, "Insufficient memory");
             stopped = true;
