@@ -284,6 +284,44 @@ TEST_F(GeneratorTest, MakeAtZoomTwoWorksOnTheZoomedSizeAndCutsTheUnzoomedGap)
     DeleteObject(request.result);
 }
 
+TEST_F(GeneratorTest, ExtremeSettingsKeepEveryRunInsideItsBitmaps)
+{
+    Start(7, 3);
+    struct Case {
+        std::int16_t shift_dir, gap, zmax, zmin, w, h, dx, dy;
+    };
+    const Case cases[] = {
+        {1, 1, 63, 0, 1, 1, 0, 0},          {2, 1, 30, 30, 5, 3, 0, 0},      {3, 1, 0, 63, 40, 2, 0, 0},
+        {2, 500, 32767, -32768, 20, 9, 0, 0}, {1, 200, 255, 0, 64, 33, 32767, -32768},
+        {3, 32000, 63, 0, 33, 5, 0, 0},     {0, 100, 63, 0, 50, 5, 0, 0},    {4, 100, 63, 0, 50, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.shift_dir << " gap " << c.gap << " size " << c.w << " x "
+                                        << c.h);
+        TVelksSettings& settings = frame->settings;
+        settings.ShiftDir = c.shift_dir;
+        settings.gapValue = c.gap;
+        settings.zmax = c.zmax;
+        settings.zmin = c.zmin;
+        settings.w = c.w;
+        settings.h = c.h;
+        settings.dx = c.dx;
+        settings.dy = c.dy;
+        TVelksWnd* figure = frame->OpenWindow("Spiral Lanes 4", HBITMAP(), c.w, c.h, -23);
+        figure->MakeFromFigure(-23);
+        EXPECT_TRUE(figure->Picture);
+        for (const std::int16_t depth_sel : {1, 2}) {
+            settings.DepthSel = depth_sel;
+            TMakeRequest request;
+            request.gap = c.gap;
+            request.palette = frame->patterns->GetPalette();
+            figure->MakeFromBitmap(&request);
+            EXPECT_TRUE(request.result);
+            DeleteObject(request.result);
+        }
+    }
+}
+
 TEST_F(GeneratorTest, StopEndsEachKindOfRun)
 {
     Start();
