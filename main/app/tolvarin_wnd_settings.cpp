@@ -8,6 +8,7 @@
 #include "main/app/tolvarin_wnd.h"
 #include "main/engine/velk_patt.h"
 #include "platform/kernel/profile.h"
+#include "platform/owl/application.h"
 #include "platform/user/window.h"
 
 namespace {
@@ -91,6 +92,9 @@ void TTolvarinWnd::StoreWinSize(std::uint16_t write)
     }
     if (ReadInt("WinSize", "MX", 0) != 0) {
         Attr.Style |= WS_MAXIMIZE;
+        // The application shows its frame with the start's show state once it is made, and a
+        // normal show would restore a maximised frame.
+        GetApplication()->nCmdShow = SW_SHOWMAXIMIZED;
         return;
     }
     RECT stored{ReadInt("WinSize", "X1", kFirstPlacement.left), ReadInt("WinSize", "Y1", kFirstPlacement.top),

@@ -171,14 +171,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredPatternChoice, ::testing::Values(
     PatternChoiceCase{"12", "12", 12, 0},
     PatternChoiceCase{"11", "12", 12, 11}));
 
-TEST(WindowPlacement, MaximisedByHandIsCreatedMaximisedAndWrittenBackAsTheScreen)
+TEST(WindowPlacement, MaximisedByHandStartsMaximisedAndIsWrittenBackAsTheScreen)
 {
     SettingsFixture fixture;
     fixture.WriteIni({"[WinSize]", "X1=10", "Y1=10", "X2=300", "Y2=200", "MX=1"});
     TTolvarinWnd& frame = fixture.Start();
-    EXPECT_TRUE(frame.Attr.Style & WS_MAXIMIZE);
+    EXPECT_TRUE(IsZoomed(frame.HWindow));
     EXPECT_NE(frame.Attr.X, 10);  // the stored edges are not read
-    ShowWindow(frame.HWindow, SW_SHOWMAXIMIZED);
     fixture.Close();
     const RECT desktop = SettingsFixture::Desktop();
     EXPECT_EQ(fixture.IniValue("WinSize", "X1"), std::to_string(desktop.left));
