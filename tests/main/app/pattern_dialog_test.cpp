@@ -187,8 +187,10 @@ TEST(PatternLoad, TheFirstMissingFileEndsTheLoadWithTheReadersBoxAndClosesTheSpl
 
     SettingsFixture fixture;
     std::vector<bool> splashAtBox;
+    std::string statusAtBox;
     automation::SetResponder([&](const automation::BoxShown&) {
         splashAtBox.push_back(bool(FindWindow("TWelcome", nullptr)));
+        statusAtBox = TextOf(static_cast<TTolvarinWnd*>(fixture.application->MainWindow)->StatusText->HWindow);
         return IDOK;
     });
     TTolvarinWnd& frame = fixture.Start();
@@ -197,6 +199,7 @@ TEST(PatternLoad, TheFirstMissingFileEndsTheLoadWithTheReadersBoxAndClosesTheSpl
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("pat12.gif not found"), std::string::npos) << boxes[0];
     EXPECT_EQ(splashAtBox, std::vector<bool>{true});  // the reader's box first, then the splash goes
+    EXPECT_EQ(statusAtBox, "Loading Pattern #13");
     EXPECT_EQ(frame.Splash, nullptr);
     EXPECT_FALSE(FindWindow("TWelcome", nullptr));
     EXPECT_EQ(TextOf(frame.StatusText->HWindow), "");

@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredSizes, ::testing::Values(
     SizeCase{"151", "5000", "1201", 100, 400, 400},
     SizeCase{"50", "150", "70000", 100, 200, 400},  // 70000 keeps its low 16 bits, 4464: too high
     SizeCase{"51", "103", "1", 51, 103, 1},
-    SizeCase{"150", "1200", "1200", 150, 1200, 1200}));
+    SizeCase{"150", "1200", "1200", 150, 1200, 1200},
+    SizeCase{"gap", "wide", "12 rows", 100, 200, 12}));  // no number reads as 0; text after one is ignored
 
 struct PatternChoiceCase {
     const char* select;
