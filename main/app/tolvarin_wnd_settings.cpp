@@ -26,7 +26,8 @@ void WriteInt(const char* section, const char* key, int value)
     WritePrivateProfileString(section, key, std::to_string(value).c_str(), kIniFile);
 }
 
-// The "DEMO" keys in the order they are written, with the fields they keep and their defaults.
+// The "DEMO" keys in the order they are written, with the fields they keep; a missing key gives
+// the field the record's default.
 struct DemoKey {
     const char* key;
     std::int16_t TVelksSettings::*field;
