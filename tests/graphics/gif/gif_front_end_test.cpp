@@ -211,14 +211,17 @@ TEST(GifWriter, WritesATableOfTheBitmapsDepthAndGiflibReadsThePixels)
     DeleteObject(palette);
 }
 
-TEST(GifWriter, WithoutAPaletteWarnsAndStillWrites)
+TEST(GifWriter, WithoutAPaletteWarnsAndStillWritesReportingEveryTenRows)
 {
-    const HBITMAP bitmap = MakeBitmap(5, 5, 8, std::vector<std::uint8_t>(25, 3));
+    const HBITMAP bitmap = MakeBitmap(5, 25, 8, std::vector<std::uint8_t>(125, 3));
     TempDir folder;
     const Written file = WriteGif(folder.path() / "out.gif", bitmap, nullptr);
     EXPECT_TRUE(file.ok);
     EXPECT_EQ(file.boxes, (std::vector<Box>{{"GIF Error", "Warning: Palette information unavailable.", 0x20}}));
-    EXPECT_EQ(gif_test::GiflibRead(file.bytes).pixels, std::vector<std::uint8_t>(25, 3));
+    EXPECT_EQ(gif_test::GiflibRead(file.bytes).pixels, std::vector<std::uint8_t>(125, 3));
+    const std::vector<StatusReport> expected = {{1, "Writing GIF Image", 0, 100, 0}, {3, "Writing GIF Image", 10, 25, 0},
+                                                {3, "Writing GIF Image", 20, 25, 0}, {2, "", 0, 100, 0}};
+    EXPECT_EQ(file.reports, expected);
     DeleteObject(bitmap);
 }
 

@@ -220,13 +220,17 @@ TEST(PcxWriter, DecliningTheOverwriteOrFailingToWriteKeepsTheOldFile)
     ExpectOldFileSurvives(&TPcxIntf::WritePcxFile, ".pcx", {"PCX Error", "Unable to write PCX file.", 0x20});
 }
 
-TEST(PcxWriter, WithoutAPaletteWarnsAndStillWrites)
+TEST(PcxWriter, WithoutAPaletteWarnsAndStillWritesReportingEveryTenRows)
 {
     const HBITMAP bitmap = MakeBitmap(30, 30, 8, Noise(30 * 30, 256));
     TempDir folder;
     const Written none = WritePcx(folder.path() / "new.pcx", bitmap, nullptr);
     EXPECT_TRUE(none.ok);
     EXPECT_EQ(none.boxes, (std::vector<Box>{{"PCX Error", "Warning: Palette information unavailable.", 0x20}}));
+    const std::vector<StatusReport> expected = {{1, "Writing PCX Image", 0, 100, 0}, {3, "Writing PCX Image", 10, 30, 0},
+                                                {3, "Writing PCX Image", 20, 30, 0}, {3, "Writing PCX Image", 30, 30, 0},
+                                                {2, "", 0, 100, 0}};
+    EXPECT_EQ(none.reports, expected);
     DeleteObject(bitmap);
 }
 
