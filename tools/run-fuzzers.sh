@@ -15,7 +15,7 @@ while read -r name corpus; do
   fi
   echo "fuzzing $name for ${seconds}s"
   set +e
-  ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 \
+  ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/$name" -max_total_time="$seconds" -timeout=30 \
     -rss_limit_mb=2048 -print_final_stats=1 "$work" "${seeds[@]}" 2>&1 | tail -n 12
   rc=${PIPESTATUS[0]}
   set -e

@@ -66,6 +66,67 @@ bool IsIdentity(const std::vector<BYTE>& lookup)
     return true;
 }
 
+// Writes rows of a checked header into an 8-, 4- or 1-bit bitmap: `lookup` maps the values of
+// rows with a colour table, `nearest` the colours of true-colour rows.
+template <typename Nearest>
+int WriteRows(BitmapObject& bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFOHEADER& header,
+              std::vector<BYTE> lookup, BYTE fill, Nearest nearest)
+{
+    const int depth = header.biBitCount;
+    const int dib_height = int(header.biHeight);
+    const int end = std::min(int(start) + int(lines), dib_height);
+    if (int(start) >= end)
+        return 0;
+    // Pixel values past the colour table count as black.
+    if (lookup.size() < 256)
+        lookup.resize(256, fill);
+    const bool copy_indices = depth == 8 && IsIdentity(lookup);
+    std::unordered_map<Rgb, BYTE> cache;
+
+    const std::size_t stride = Stride(int(header.biWidth), depth);
+    const int width = std::min(int(header.biWidth), bitmap.width);
+    std::vector<BYTE> unpacked(std::size_t(header.biWidth));
+    const auto* rows = static_cast<const BYTE*>(bits);
+    for (int s = int(start); s < end; ++s) {
+        const int y = dib_height - 1 - s;
+        if (y < 0 || y >= bitmap.height)
+            continue;
+        const BYTE* row = rows + std::size_t(s - int(start)) * stride;
+        BYTE* out = bitmap.Row(y);
+        if (copy_indices) {
+            std::memcpy(out, row, std::size_t(width));
+        } else if (depth == 24) {
+            for (int x = 0; x < width; ++x) {
+                const Rgb colour = ReadTriple(row + 3 * x);
+                const auto [it, fresh] = cache.try_emplace(colour, 0);
+                if (fresh)
+                    it->second = nearest(colour);
+                out[x] = it->second;
+            }
+        } else {
+            UnpackRow(row, depth, width, unpacked.data());
+            for (int x = 0; x < width; ++x)
+                out[x] = lookup[unpacked[std::size_t(x)]];
+        }
+    }
+    return end - int(start);
+}
+
+// The system palette slot of static colour i: slots 0-9, then 246-255.
+BYTE StaticSlot(int i) { return BYTE(i < 10 ? i : 236 + i); }
+
+BYTE NearestStaticSlot(Rgb colour) { return StaticSlot(NearestIndex(StaticColours(), colour)); }
+
+// Writes rows mapped onto a bitmap's colours by the transfer rule.
+int WriteRowsOnto(BitmapObject& bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
+                  const ColourTable& target)
+{
+    const BITMAPINFOHEADER& header = info->bmiHeader;
+    std::vector<BYTE> lookup = header.biBitCount <= 8 ? MatchTable(ReadColourTable(info), target) : std::vector<BYTE>();
+    return WriteRows(bitmap, start, lines, bits, header, std::move(lookup), BYTE(NearestIndex(target, 0)),
+                     [&target](Rgb colour) { return BYTE(NearestIndex(target, colour)); });
+}
+
 }  // namespace
 
 int SetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
@@ -77,48 +138,28 @@ int SetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start, UINT lines, const v
     if (dc == nullptr || bitmap == nullptr || header == nullptr || bits == nullptr || usage != DIB_RGB_COLORS ||
         !SupportedDepth(header->biBitCount))
         return 0;
-    const int depth = header->biBitCount;
-    const int dib_height = int(header->biHeight);
-    const int end = std::min(int(start) + int(lines), dib_height);
-    if (int(start) >= end)
-        return 0;
-
-    const ColourTable target = IndexColours(*dc, bitmap->bits_pixel);
-    // Pixel values past the colour table (and every value of true-colour rows) count as black.
-    std::vector<BYTE> lookup = depth <= 8 ? MatchTable(ReadColourTable(info), target) : std::vector<BYTE>();
-    if (lookup.size() < 256)
-        lookup.resize(256, BYTE(NearestIndex(target, 0)));
-    const bool copy_indices = depth == 8 && IsIdentity(lookup);
-    std::unordered_map<Rgb, BYTE> nearest;
-
-    const std::size_t stride = Stride(int(header->biWidth), depth);
-    const int width = std::min(int(header->biWidth), bitmap->width);
-    std::vector<BYTE> unpacked(std::size_t(header->biWidth));
-    const auto* rows = static_cast<const BYTE*>(bits);
-    for (int s = int(start); s < end; ++s) {
-        const int y = dib_height - 1 - s;
-        if (y < 0 || y >= bitmap->height)
-            continue;
-        const BYTE* row = rows + std::size_t(s - int(start)) * stride;
-        BYTE* out = bitmap->Row(y);
-        if (copy_indices) {
-            std::memcpy(out, row, std::size_t(width));
-        } else if (depth == 24) {
-            for (int x = 0; x < width; ++x) {
-                const Rgb colour = ReadTriple(row + 3 * x);
-                const auto [it, fresh] = nearest.try_emplace(colour, 0);
-                if (fresh)
-                    it->second = BYTE(NearestIndex(target, colour));
-                out[x] = it->second;
-            }
-        } else {
-            UnpackRow(row, depth, width, unpacked.data());
-            for (int x = 0; x < width; ++x)
-                out[x] = lookup[unpacked[std::size_t(x)]];
-        }
-    }
-    return end - int(start);
+    return WriteRowsOnto(*bitmap, start, lines, bits, info, IndexColours(*dc, bitmap->bits_pixel));
 }
+
+namespace platform::gdi {
+
+int SetDIBitsOnStaticColours(HBITMAP bitmap_handle, UINT start, UINT lines, const void* bits, const BITMAPINFO* info)
+{
+    BitmapObject* bitmap = Find<BitmapObject>(bitmap_handle);
+    const BITMAPINFOHEADER* header = CheckedHeader(info);
+    if (bitmap == nullptr || header == nullptr || bits == nullptr || !SupportedDepth(header->biBitCount))
+        return 0;
+    // Without a palette a bitmap's indices are the display's fixed colours already.
+    if (bitmap->bits_pixel != 8)
+        return WriteRowsOnto(*bitmap, start, lines, bits, info, FixedColours(bitmap->bits_pixel));
+    std::vector<BYTE> lookup;
+    if (header->biBitCount <= 8)
+        for (const Rgb colour : ReadColourTable(info))
+            lookup.push_back(NearestStaticSlot(colour));
+    return WriteRows(*bitmap, start, lines, bits, *header, std::move(lookup), 0, NearestStaticSlot);
+}
+
+}  // namespace platform::gdi
 
 int GetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage)
 {

@@ -18,3 +18,12 @@ int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, 
 // table; with bits, copies `lines` rows from row `start` on, only those that exist. Returns the
 // number of rows copied (the height when bits is null), 0 on bad arguments.
 int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
+
+namespace platform::gdi {
+
+// Writes rows as SetDIBits does, but maps every colour onto the display's static colours alone,
+// as bitmap resources are loaded: realising a picture's palette later never changes how such a
+// bitmap (a button face, a glyph) looks.
+int SetDIBitsOnStaticColours(HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info);
+
+}  // namespace platform::gdi

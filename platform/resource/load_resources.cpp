@@ -90,7 +90,7 @@ HBITMAP LoadBitmap(HINSTANCE instance, const platform::resource::ResourceName& n
     const HDC screen = platform::gdi::CreateScreenDC();
     const HBITMAP bitmap = CreateCompatibleBitmap(screen, info->bmiHeader.biWidth, info->bmiHeader.biHeight);
     if (bitmap)
-        SetDIBits(screen, bitmap, 0, info->bmiHeader.biHeight, bits, info, DIB_RGB_COLORS);
+        platform::gdi::SetDIBitsOnStaticColours(bitmap, 0, info->bmiHeader.biHeight, bits, info);
     DeleteDC(screen);
     return bitmap;
 }

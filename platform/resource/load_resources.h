@@ -11,7 +11,7 @@
 // A new menu bar with the template's popups and items (texts, ids and grayed states as given).
 HMENU LoadMenu(HINSTANCE instance, const platform::resource::ResourceName& name);
 // A new bitmap compatible with the display, holding the resource's picture in the display's
-// colours.
+// static colours, so that no palette realised later changes it.
 HBITMAP LoadBitmap(HINSTANCE instance, const platform::resource::ResourceName& name);
 // The module's icon; loading it again gives the same handle.
 HICON LoadIcon(HINSTANCE instance, const platform::resource::ResourceName& name);

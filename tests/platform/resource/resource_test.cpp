@@ -5,6 +5,11 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/gdi/dib.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/palettes.h"
+#include "platform/gdi/surface.h"
+#include "platform/resource/load_resources.h"
 #include "platform/resource/load_string.h"
 #include "platform/resource/module_resources.h"
 #include "tests/support/test_paths.h"
@@ -115,6 +120,48 @@ TEST(ModuleResources, EmbeddedImagesHoldTheFilesBytes)
     }
     EXPECT_TRUE(FindImage(ProgramInstance(), ImageKind::Icon, 1250).empty());
     EXPECT_TRUE(FindImage(ProgramInstance(), ImageKind::Bitmap, 1251).empty());
+}
+
+TEST(LoadBitmap, UsesOnlyTheStaticColoursWhateverPaletteIsRealised)
+{
+    // A realised palette of bright greens fills the middle of the system palette with a colour the
+    // OK glyph has at its own index 10; a bitmap mapped onto those slots would change colour with
+    // the next realisation.
+    std::vector<BYTE> storage(sizeof(LOGPALETTE) + 236 * sizeof(PALETTEENTRY));
+    auto* logical = reinterpret_cast<LOGPALETTE*>(storage.data());
+    logical->palVersion = 0x300;
+    logical->palNumEntries = 236;
+    for (int i = 0; i < 236; ++i)
+        logical->palPalEntry[i] = {0, 255, 0, PC_NOCOLLAPSE};
+    const HDC screen = platform::gdi::CreateScreenDC();
+    const HPALETTE whites = CreatePalette(logical);
+    const HPALETTE old = SelectPalette(screen, whites, FALSE);
+    RealizePalette(screen);
+    PALETTEENTRY slot{};
+    GetSystemPaletteEntries(screen, 10, 1, &slot);
+    ASSERT_EQ(RGB(slot.peRed, slot.peGreen, slot.peBlue), RGB(0, 255, 0)) << "the palette did not reach the system palette";
+
+    const HBITMAP bitmap = LoadBitmap(ModuleInstance("BWCC"), 1);
+    ASSERT_TRUE(bitmap);
+    std::vector<BYTE> info_storage(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+    auto* info = reinterpret_cast<BITMAPINFO*>(info_storage.data());
+    info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info->bmiHeader.biBitCount = 8;
+    ASSERT_GT(GetDIBits(screen, bitmap, 0, 0, nullptr, info, DIB_RGB_COLORS), 0);
+    const int width = int(info->bmiHeader.biWidth);
+    const int height = int(info->bmiHeader.biHeight);
+    std::vector<BYTE> rows(std::size_t((width + 3) / 4 * 4) * std::size_t(height));
+    ASSERT_EQ(GetDIBits(screen, bitmap, 0, UINT(height), rows.data(), info, DIB_RGB_COLORS), height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const BYTE index = rows[std::size_t(y * ((width + 3) / 4 * 4) + x)];
+            ASSERT_TRUE(index < 10 || index >= 246) << "pixel " << x << "," << y << " uses slot " << int(index);
+        }
+
+    DeleteObject(bitmap);
+    SelectPalette(screen, old, FALSE);
+    DeleteObject(whites);
+    DeleteDC(screen);
 }
 
 TEST(LoadString, CopiesWithinTheBufferAndLeavesEmptyTextForMissingStrings)
