@@ -12,6 +12,7 @@
 #include "platform/user/scrolled_client.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_object.h"
+#include "platform/user/rgb_image.h"
 #include "platform/user/window_object.h"
 
 namespace platform::user::automation {
@@ -162,13 +163,21 @@ void SendKey(HWND window, int virtual_key, bool down, WPARAM key_states)
     QCoreApplication::sendEvent(w->client, &event);
 }
 
-bool SaveScreenshot(HWND window, const std::string& png_path)
+namespace {
+QPixmap Grab(HWND window)
 {
     const Window* w = FindWindowObject(window);
-    if (w == nullptr || w->outer.isNull())
-        return false;
-    return w->outer->grab().save(QString::fromStdString(png_path), "PNG");
+    return w != nullptr && !w->outer.isNull() ? w->outer->grab() : QPixmap();
 }
+}  // namespace
+
+bool SaveScreenshot(HWND window, const std::string& png_path)
+{
+    const QPixmap picture = Grab(window);
+    return !picture.isNull() && picture.save(QString::fromStdString(png_path), "PNG");
+}
+
+gdi::RgbSurface Screenshot(HWND window) { return ToSurface(Grab(window).toImage()); }
 
 std::uint32_t ShownPixel(HWND window, int x, int y)
 {

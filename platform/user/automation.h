@@ -69,6 +69,8 @@ void ProcessPendingEvents();
 // Writes a picture of the window as it shows on the screen (its frame's menu bar, MDI children
 // and controls included) to a PNG file; false when it cannot.
 bool SaveScreenshot(HWND window, const std::string& png_path);
+// The same picture as RGB pixels; 0 x 0 when there is none.
+gdi::RgbSurface Screenshot(HWND window);
 // The colour (0x00RRGGBB) of a pixel of the window's client area as it shows, or 0xFFFFFFFF
 // outside it.
 std::uint32_t ShownPixel(HWND window, int x, int y);

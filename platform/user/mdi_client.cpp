@@ -1,6 +1,7 @@
 #include "platform/user/mdi_client.h"
 
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include <algorithm>
 #include <map>
@@ -63,9 +64,14 @@ LRESULT CreateChild(MdiClientState& state, const MDICREATESTRUCT& create)
         return 0;
     state.children.push_back(child);
     // The child's caption offers the layer's system menu, so a grayed Close shows there.
+    // The menu goes to the subwindow as a popup: handed over without a parent, Qt would make it
+    // a plain child widget shown over the child's client area.
     if (QMdiSubWindow* sub = SubwindowOf(child))
-        if (Menu* system = FindMenu(GetSystemMenu(child, FALSE)))
-            sub->setSystemMenu(PresentedPopup(*system));
+        if (Menu* system = FindMenu(GetSystemMenu(child, FALSE))) {
+            QMenu* popup = PresentedPopup(*system);
+            popup->setParent(sub, popup->windowFlags());
+            sub->setSystemMenu(popup);
+        }
     ShowWindow(child, maximise ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     ActivateMdiChild(state, child);
     RefreshWindowList(state);

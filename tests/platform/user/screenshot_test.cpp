@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -63,9 +64,8 @@ std::uint32_t BigEndian32(const std::string& bytes, size_t at)
            std::uint32_t(std::uint8_t(bytes[at + 2])) << 8 | std::uint32_t(std::uint8_t(bytes[at + 3]));
 }
 
-// A frame with a menu, an MDI client and two children, one of them maximised: what the main
-// program looks like. TOLVARIN_SCREENSHOT_DIR keeps the picture for a look.
-TEST(Screenshot, FrameWithAnMdiClientAndAMaximisedChild)
+// Like the main program: a frame with a menu and an MDI client below a strip.
+HWND MakeFrame()
 {
     WNDCLASS frame_class;
     frame_class.lpfnWndProc = Frame;
@@ -92,24 +92,40 @@ TEST(Screenshot, FrameWithAnMdiClientAndAMaximisedChild)
     GetClientRect(frame, &inside);
     client_of_frame = CreateWindow(MDICLIENT_CLASS, nullptr, WS_CHILD | WS_VISIBLE, 0, 40, inside.right,
                                    inside.bottom - 40, frame, HMENU(WORD(1)), nullptr, &create);
-    for (const char* title : {"Round Crater", "Spiral Lanes 4"}) {
-        MDICREATESTRUCT child;
-        child.szClass = "Shot Picture";
-        child.szTitle = title;
-        child.x = 20;
-        child.y = 20;
-        child.cx = 260;
-        child.cy = 180;
-        SendMessage(client_of_frame, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&child));
-    }
-    const HWND active = HWND(LOWORD(DWORD(SendMessage(client_of_frame, WM_MDIGETACTIVE, 0, 0))));
-    SendMessage(client_of_frame, WM_MDIMAXIMIZE, active.value, 0);
+    return frame;
+}
+
+HWND AddPicture(const char* title)
+{
+    MDICREATESTRUCT child;
+    child.szClass = "Shot Picture";
+    child.szTitle = title;
+    child.x = 20;
+    child.y = 20;
+    child.cx = 260;
+    child.cy = 180;
+    return HWND(WORD(SendMessage(client_of_frame, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&child))));
+}
+
+void LetQtLayOut()
+{
     for (int round = 0; round < 3; ++round) {  // Qt lays the area out in steps
         PumpAll();
         automation::ProcessPendingEvents();
     }
+}
 
-    RECT fr, cr, ar; GetClientRect(frame, &fr); GetWindowRect(client_of_frame, &cr); GetWindowRect(active, &ar);
+// A frame with a menu, an MDI client and two children, one of them maximised: what the main
+// program looks like. TOLVARIN_SCREENSHOT_DIR keeps the picture for a look.
+TEST(Screenshot, FrameWithAnMdiClientAndAMaximisedChild)
+{
+    const HWND frame = MakeFrame();
+    for (const char* title : {"Round Crater", "Spiral Lanes 4"})
+        AddPicture(title);
+    const HWND active = HWND(LOWORD(DWORD(SendMessage(client_of_frame, WM_MDIGETACTIVE, 0, 0))));
+    SendMessage(client_of_frame, WM_MDIMAXIMIZE, active.value, 0);
+    LetQtLayOut();
+
     EXPECT_EQ(automation::ShownPixel(active, 5, 5), 0xFFFF00u);
     EXPECT_EQ(automation::ShownPixel(active, 20, 20), 0x000080u);
     EXPECT_EQ(automation::ShownPixel(frame, 5, 5), 0xC0C0C0u);
@@ -126,6 +142,40 @@ TEST(Screenshot, FrameWithAnMdiClientAndAMaximisedChild)
     EXPECT_GE(BigEndian32(bytes, 16), 600u);  // IHDR width
     EXPECT_GE(BigEndian32(bytes, 20), 400u);  // IHDR height
     EXPECT_FALSE(automation::SaveScreenshot(nullptr, png.string()));
+}
+
+// The frame's picture shows a child's client area as the child painted it, with nothing of the
+// child's caption menu (or anything else) over it, normal and maximised.
+TEST(Screenshot, ShowsTheChildsClientAreaUncovered)
+{
+    const HWND frame = MakeFrame();
+    const HWND child = AddPicture("Round Crater");
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        if (maximised)
+            SendMessage(client_of_frame, WM_MDIMAXIMIZE, child.value, 0);
+        LetQtLayOut();
+        const platform::gdi::RgbSurface shot = automation::Screenshot(frame);
+        int left = shot.Width(), top = shot.Height(), right = -1, bottom = -1;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x)
+                if (shot.Pixel(x, y) == 0xFFFF00) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        RECT client;
+        GetClientRect(child, &client);
+        ASSERT_EQ(right - left + 1, client.right);
+        ASSERT_EQ(bottom - top + 1, client.bottom);
+        int wrong = 0;
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x) {
+                const bool in_bar = x >= 10 && x < client.right - 10 && y >= 10 && y < 30;
+                wrong += shot.Pixel(left + x, top + y) != (in_bar ? 0x000080u : 0xFFFF00u);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+    EXPECT_EQ(automation::Screenshot(nullptr).Width(), 0);
 }
 
 }  // namespace
