@@ -10,7 +10,7 @@
 
 namespace tolvarin::test {
 
-struct BmpSpec {
+struct BmpLayout {
     std::int32_t width = 4;
     std::int32_t height = 2;
     std::uint16_t planes = 1;
@@ -22,29 +22,29 @@ struct BmpSpec {
     std::vector<std::uint8_t> data;  // what follows the colour table
 };
 
-inline std::vector<std::uint8_t> BmpBytes(const BmpSpec& spec)
+inline std::vector<std::uint8_t> BmpBytes(const BmpLayout& layout)
 {
     BITMAPFILEHEADER file;
     file.bfType = 0x4D42;
-    file.bfOffBits = DWORD(14 + 40 + 4 * spec.colours.size());
-    file.bfSize = DWORD(file.bfOffBits + spec.data.size());
+    file.bfOffBits = DWORD(14 + 40 + 4 * layout.colours.size());
+    file.bfSize = DWORD(file.bfOffBits + layout.data.size());
     BITMAPINFOHEADER info;
-    info.biSize = spec.headerSize;
-    info.biWidth = spec.width;
-    info.biHeight = spec.height;
-    info.biPlanes = spec.planes;
-    info.biBitCount = spec.bits;
-    info.biCompression = spec.compression;
-    info.biClrUsed = spec.colorsUsed;
+    info.biSize = layout.headerSize;
+    info.biWidth = layout.width;
+    info.biHeight = layout.height;
+    info.biPlanes = layout.planes;
+    info.biBitCount = layout.bits;
+    info.biCompression = layout.compression;
+    info.biClrUsed = layout.colorsUsed;
     std::vector<std::uint8_t> bytes(file.bfOffBits);
     std::memcpy(bytes.data(), &file, 14);
     std::memcpy(bytes.data() + 14, &info, 40);
-    for (std::size_t i = 0; i < spec.colours.size(); ++i) {
-        const std::uint32_t c = spec.colours[i];
+    for (std::size_t i = 0; i < layout.colours.size(); ++i) {
+        const std::uint32_t c = layout.colours[i];
         const std::uint8_t quad[4] = {std::uint8_t(c), std::uint8_t(c >> 8), std::uint8_t(c >> 16), 0};
         std::memcpy(bytes.data() + 54 + 4 * i, quad, 4);
     }
-    bytes.insert(bytes.end(), spec.data.begin(), spec.data.end());
+    bytes.insert(bytes.end(), layout.data.begin(), layout.data.end());
     return bytes;
 }
 

@@ -33,7 +33,7 @@ TEST(GraphIO, TellsTheFormatFromTheFirstBytesOnly)
         int format;
     };
     const Case cases[] = {
-        {"tree.gif", BmpBytes(BmpSpec{}), 1},  // the name plays no part
+        {"tree.gif", BmpBytes(BmpLayout{}), 1},  // the name plays no part
         {"a.pcx", pcx, 2},
         {"b.gif", Text("GIF89a", 20), 3},
         {"c.gif", Text("GIF87a", 6), 3},
@@ -59,9 +59,9 @@ TEST(GraphIO, ReadsWithTheFrontEndOfTheFormatOrSaysWhyNot)
     TempDir folder;
     TGraphIO facade(harness.status, harness.owner);
     EXPECT_FALSE(facade.GetPalette());
-    BmpSpec spec;
-    spec.data = {0, 1, 1, 0, 1, 0, 0, 1};
-    const HBITMAP bitmap = facade.Read_File(WriteFile(folder.path() / "tree.gif", BmpBytes(spec)).c_str());
+    BmpLayout layout;
+    layout.data = {0, 1, 1, 0, 1, 0, 0, 1};
+    const HBITMAP bitmap = facade.Read_File(WriteFile(folder.path() / "tree.gif", BmpBytes(layout)).c_str());
     ASSERT_TRUE(bitmap);
     ASSERT_TRUE(facade.GetPalette());
     EXPECT_EQ(PictureOf(bitmap, facade.GetPalette()).indices, (Bytes{1, 0, 0, 1, 0, 1, 1, 0}));

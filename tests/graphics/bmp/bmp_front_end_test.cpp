@@ -35,35 +35,35 @@ struct RefusedCase {
     const char* message;
 };
 
-BmpSpec With(void (*change)(BmpSpec&))
+BmpLayout With(void (*change)(BmpLayout&))
 {
-    BmpSpec spec;
-    spec.data.assign(8, 1);
-    change(spec);
-    return spec;
+    BmpLayout layout;
+    layout.data.assign(8, 1);
+    change(layout);
+    return layout;
 }
 
 TEST(BmpReader, RefusesWhatItCannotReadWithOneBox)
 {
-    std::vector<std::uint8_t> notBm = BmpBytes(BmpSpec{});
+    std::vector<std::uint8_t> notBm = BmpBytes(BmpLayout{});
     notBm[0] = 'X';
-    std::vector<std::uint8_t> shortTable = BmpBytes(BmpSpec{});
+    std::vector<std::uint8_t> shortTable = BmpBytes(BmpLayout{});
     shortTable.resize(14 + 40 + 6);
     const RefusedCase cases[] = {
         {"ten bytes", std::vector<std::uint8_t>(10, 'B'), "Error reading BMP file"},
         {"not BM", notBm, "File is not a valid BMP file"},
-        {"core header", BmpBytes(With([](BmpSpec& s) { s.headerSize = 12; })), "Only Windows Compatible Bitmaps are supported."},
-        {"header 108", BmpBytes(With([](BmpSpec& s) { s.headerSize = 108; })), "Format error or file is not a BMP file"},
-        {"24 bits", BmpBytes(With([](BmpSpec& s) { s.width = 3; s.bits = 24; s.colours = {}; })), "Number of bits is not supported."},
-        {"16 bits", BmpBytes(With([](BmpSpec& s) { s.bits = 16; s.colours = {}; })), "Number of bits is not supported."},
-        {"0 bits", BmpBytes(With([](BmpSpec& s) { s.bits = 0; })), "Number of bits is not supported."},
-        {"8 planes", BmpBytes(With([](BmpSpec& s) { s.planes = 8; s.bits = 1; })), "Format error or file is not a BMP file"},
-        {"bit fields", BmpBytes(With([](BmpSpec& s) { s.compression = 3; })), "Format error or file is not a BMP file"},
-        {"8-bit runs at 4 bits", BmpBytes(With([](BmpSpec& s) { s.bits = 4; s.compression = BI_RLE8; })), "Format error or file is not a BMP file"},
-        {"compression 0x10000", BmpBytes(With([](BmpSpec& s) { s.compression = 0x10000; })), "Format error or file is not a BMP file"},
-        {"width 40000", BmpBytes(With([](BmpSpec& s) { s.width = 40000; })), "Format error or file is not a BMP file"},
-        {"height 0", BmpBytes(With([](BmpSpec& s) { s.height = 0; })), "Format error or file is not a BMP file"},
-        {"top-down runs", BmpBytes(With([](BmpSpec& s) { s.height = -2; s.compression = BI_RLE8; })), "Format error or file is not a BMP file"},
+        {"core header", BmpBytes(With([](BmpLayout& s) { s.headerSize = 12; })), "Only Windows Compatible Bitmaps are supported."},
+        {"header 108", BmpBytes(With([](BmpLayout& s) { s.headerSize = 108; })), "Format error or file is not a BMP file"},
+        {"24 bits", BmpBytes(With([](BmpLayout& s) { s.width = 3; s.bits = 24; s.colours = {}; })), "Number of bits is not supported."},
+        {"16 bits", BmpBytes(With([](BmpLayout& s) { s.bits = 16; s.colours = {}; })), "Number of bits is not supported."},
+        {"0 bits", BmpBytes(With([](BmpLayout& s) { s.bits = 0; })), "Number of bits is not supported."},
+        {"8 planes", BmpBytes(With([](BmpLayout& s) { s.planes = 8; s.bits = 1; })), "Format error or file is not a BMP file"},
+        {"bit fields", BmpBytes(With([](BmpLayout& s) { s.compression = 3; })), "Format error or file is not a BMP file"},
+        {"8-bit runs at 4 bits", BmpBytes(With([](BmpLayout& s) { s.bits = 4; s.compression = BI_RLE8; })), "Format error or file is not a BMP file"},
+        {"compression 0x10000", BmpBytes(With([](BmpLayout& s) { s.compression = 0x10000; })), "Format error or file is not a BMP file"},
+        {"width 40000", BmpBytes(With([](BmpLayout& s) { s.width = 40000; })), "Format error or file is not a BMP file"},
+        {"height 0", BmpBytes(With([](BmpLayout& s) { s.height = 0; })), "Format error or file is not a BMP file"},
+        {"top-down runs", BmpBytes(With([](BmpLayout& s) { s.height = -2; s.compression = BI_RLE8; })), "Format error or file is not a BMP file"},
         {"cut colour table", shortTable, "Error reading RGB QUAD"},
     };
     for (const RefusedCase& c : cases) {
@@ -90,7 +90,7 @@ std::vector<std::uint8_t> RampRows(int width, int height, bool topDown)
 
 TEST(BmpReader, ReadsTheRowsOfWideTopDownAndShortTableFiles)
 {
-    BmpSpec wide;  // wider than a 16-bit stride holds
+    BmpLayout wide;  // wider than a 16-bit stride holds
     wide.width = 4100;
     wide.height = 3;
     wide.data = RampRows(wide.width, wide.height, false);
@@ -99,17 +99,17 @@ TEST(BmpReader, ReadsTheRowsOfWideTopDownAndShortTableFiles)
     EXPECT_EQ(picture.indices[4099], std::uint8_t(4099));
     EXPECT_EQ(picture.indices[2 * 4100 + 4099], std::uint8_t(4099 + 4));
 
-    BmpSpec topDown;
+    BmpLayout topDown;
     topDown.width = 5;
     topDown.height = -3;
     topDown.data = RampRows(5, 3, true);
-    BmpSpec bottomUp = topDown;
+    BmpLayout bottomUp = topDown;
     bottomUp.height = 3;
     bottomUp.data = RampRows(5, 3, false);
     EXPECT_EQ(ReadPicture(BmpBytes(topDown)).indices, ReadPicture(BmpBytes(bottomUp)).indices);
 
     // Sixteen colours for an 8-bit picture: the rows start right behind them.
-    BmpSpec small;
+    BmpLayout small;
     small.colorsUsed = 16;
     small.colours.clear();
     for (std::uint32_t i = 0; i < 16; ++i)
@@ -124,11 +124,11 @@ TEST(BmpReader, ReadsTheRowsOfWideTopDownAndShortTableFiles)
 
 TEST(BmpReader, ReportsProgressPerChunkOfRows)
 {
-    BmpSpec spec;
-    spec.width = 1000;
-    spec.height = 75;
-    spec.data.assign(75 * 1000, 0);
-    const Read read = ReadWith(&TBmpIntf::ReadBmpFile, BmpBytes(spec));
+    BmpLayout layout;
+    layout.width = 1000;
+    layout.height = 75;
+    layout.data.assign(75 * 1000, 0);
+    const Read read = ReadWith(&TBmpIntf::ReadBmpFile, BmpBytes(layout));
     const std::vector<StatusReport> expected = {{1, "Reading Bitmap", 0, 100, 0},  {3, "Reading Bitmap", 19, 75, 0},
                                                 {3, "Reading Bitmap", 38, 75, 0},  {3, "Reading Bitmap", 57, 75, 0},
                                                 {3, "Reading Bitmap", 76, 75, 0},  {2, "", 0, 100, 0}};
@@ -138,11 +138,11 @@ TEST(BmpReader, ReportsProgressPerChunkOfRows)
 
 TEST(BmpReader, ACutFileShowsWhatItHoldsAndZerosTheRest)
 {
-    BmpSpec spec;
-    spec.width = 4;
-    spec.height = 3;
-    spec.data = {5, 6, 7, 8, 9};  // the bottom row and one pixel of the next
-    const Picture picture = ReadPicture(BmpBytes(spec));
+    BmpLayout layout;
+    layout.width = 4;
+    layout.height = 3;
+    layout.data = {5, 6, 7, 8, 9};  // the bottom row and one pixel of the next
+    const Picture picture = ReadPicture(BmpBytes(layout));
     EXPECT_EQ(picture.indices, (std::vector<std::uint8_t>{0, 0, 0, 0, 9, 0, 0, 0, 5, 6, 7, 8}));
 }
 

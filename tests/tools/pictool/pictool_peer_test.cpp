@@ -188,7 +188,7 @@ TEST(PictoolPeers, ReadsRunLengthBmpOfFourBitsAndPcxWithoutTrailerAsTheirTwins)
     TempDir folder;
     // 8 x 2 pixels of 16 colours in 4-bit runs: a coded run, an end of line, an absolute run and
     // the end of the bitmap.
-    BmpSpec rle4;
+    BmpLayout rle4;
     rle4.width = 8;
     rle4.bits = 4;
     rle4.compression = BI_RLE4;
@@ -282,11 +282,11 @@ TEST(PictoolPeers, DepthsTheLibraryRefusesGetOneClearBox)
         EXPECT_EQ(std::system(line.c_str()), 0) << line;
         return file;
     };
-    BmpSpec sixteen;
+    BmpLayout sixteen;
     sixteen.bits = 16;
     sixteen.colours.clear();
     sixteen.data.assign(16, 0x55);
-    BmpSpec thirtyTwo = sixteen;
+    BmpLayout thirtyTwo = sixteen;
     thirtyTwo.bits = 32;
     thirtyTwo.data.assign(32, 0x55);
     Bytes noTables = ReadBytes(MakePeerFile(PeerFiles()[9], folder.path()));  // 4 colours
