@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kProductNotice = "relax your eyes and look through the picture";
+constexpr const char* kProductNotice = "free-view stereogram";
 constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 
