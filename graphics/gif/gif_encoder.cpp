@@ -7,19 +7,28 @@ namespace {
 constexpr std::int16_t kStreamError = 4;
 constexpr std::int16_t kNoTables = 8;
 constexpr std::int16_t kHashSize = 5101;  // a prime above 4096, so a probe sequence meets every slot
+// An empty slot's packed key: its string part, prefix 4095 and character 255, is never looked up
+// by encode, which clears the table as soon as it assigns code 4095.
+constexpr std::uint32_t kEmptySlot = 0xFFFFFFFF;
+constexpr std::uint32_t kStringBits = 0xFFFFF;
 
 // Open addressing on (prefix, character): the first probe is (character * 16) XOR prefix, then
 // steps of the distance to the table's end, wrapping.
+inline int FirstProbe(int prefixCode, int character) { return (character << 4) ^ prefixCode; }  // below 4096
+inline int ProbeStep(int index) { return index == 0 ? 1 : kHashSize - index; }
+inline int NextProbe(int index, int step)
+{
+    index -= step;
+    return index + (index >> 31 & kHashSize);
+}
+
 inline std::int16_t FindSlot(const std::int16_t* codes, const std::int16_t* prefixes, const std::int16_t* characters,
                              int prefixCode, int character)
 {
-    int index = (character << 4) ^ prefixCode;  // below 4096
-    const int step = index == 0 ? 1 : kHashSize - index;
-    while (codes[index] >= 0 && (prefixes[index] != prefixCode || characters[index] != character)) {
-        index -= step;
-        if (index < 0)
-            index += kHashSize;
-    }
+    int index = FirstProbe(prefixCode, character);
+    const int step = ProbeStep(index);
+    while (codes[index] >= 0 && (prefixes[index] != prefixCode || characters[index] != character))
+        index = NextProbe(index, step);
     return static_cast<std::int16_t>(index);
 }
 }  // namespace
@@ -38,7 +47,8 @@ GifEncoder::GifEncoder(std::FILE* fp_, std::int16_t minCodeSize)
     codes = new (std::nothrow) std::int16_t[kHashSize]();
     prefixes = new (std::nothrow) std::int16_t[kHashSize]();
     characters = new (std::nothrow) std::int16_t[kHashSize]();
-    if (!codes || !prefixes || !characters) {
+    slotKeys = new (std::nothrow) std::uint32_t[kHashSize];
+    if (!codes || !prefixes || !characters || !slotKeys) {
         statusCode = kNoTables;
         return;
     }
@@ -50,16 +60,18 @@ GifEncoder::~GifEncoder()
     delete[] codes;
     delete[] prefixes;
     delete[] characters;
+    delete[] slotKeys;
 }
 
 void GifEncoder::clear()
 {
-    if (!codes)
+    if (!codes || !slotKeys)
         return;
     currentWidth = width = initialWidth;
     nextCode = static_cast<std::int16_t>(endCode + 1);
     limit = static_cast<std::int16_t>(1 << currentWidth);
     std::fill_n(codes, hashSize, std::int16_t{-1});
+    std::fill_n(slotKeys, hashSize, kEmptySlot);
 }
 
 std::int16_t GifEncoder::findstr(std::int16_t prefixCode, std::int16_t character)
@@ -92,14 +104,23 @@ std::int16_t GifEncoder::encode(unsigned char* pixels, std::int16_t n)
     std::int16_t prefixCode = currentPrefix;
     for (; i < n; ++i) {
         const std::int16_t character = static_cast<std::int16_t>(pixels[i] & pixelMask);
-        const std::int16_t slot = FindSlot(codes, prefixes, characters, prefixCode, character);
-        if (codes[slot] >= 0) {
-            prefixCode = codes[slot];
+        // The probes of findstr, on the packed keys.
+        const std::uint32_t string = static_cast<std::uint32_t>(prefixCode) << 8 | static_cast<std::uint32_t>(character);
+        int slot = FirstProbe(prefixCode, character);
+        const int step = ProbeStep(slot);
+        std::uint32_t key = slotKeys[slot];
+        while ((key & kStringBits) != string && key != kEmptySlot) {
+            slot = NextProbe(slot, step);
+            key = slotKeys[slot];
+        }
+        if (key != kEmptySlot) {
+            prefixCode = static_cast<std::int16_t>(key >> 20);
             continue;
         }
         codes[slot] = nextCode;
         prefixes[slot] = prefixCode;
         characters[slot] = character;
+        slotKeys[slot] = static_cast<std::uint32_t>(nextCode) << 20 | string;
         appendCode(prefixCode);
         prefixCode = character;
         if (++nextCode > limit) {

@@ -36,8 +36,6 @@ public:
     std::int16_t findstr(std::int16_t prefixCode, std::int16_t character);
 
 private:
-    void take(std::uint8_t pixel);
-
     std::int16_t statusCode = 0;
     std::int16_t started = 0;
     std::int16_t clearCode = 0;
@@ -55,4 +53,7 @@ private:
     std::int16_t* prefixes = nullptr;
     std::int16_t* characters = nullptr;
     std::uint8_t pixelMask = 0;
+    // Each slot's string and code packed in one word, kept in step with the three tables, so that
+    // encode compares a slot with one load: code << 20 | prefix << 8 | character, or kEmptySlot.
+    std::uint32_t* slotKeys = nullptr;
 };

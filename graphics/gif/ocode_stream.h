@@ -41,13 +41,22 @@ private:
 };
 
 // Puts the code above the bits already in the byte being assembled and hands on every byte
-// that fills.
+// that fills: at most two, stored without a test for a full block while two more cannot fill it.
 inline void oCodeStream::appendCode(std::int16_t value)
 {
     int pending = std::countr_zero(byteMask);  // bits already in byte
     std::uint32_t bits = byte | (std::uint32_t{static_cast<std::uint16_t>(value)} & ((1u << width) - 1)) << pending;
-    for (pending += width; pending >= 8; pending -= 8, bits >>= 8)
-        appendByte(static_cast<std::uint8_t>(bits));
+    pending += width;
+    if (count < 255 - 2) {
+        block[count] = static_cast<std::uint8_t>(bits);
+        block[count + 1] = static_cast<std::uint8_t>(bits >> 8);
+        count = static_cast<std::int16_t>(count + (pending >> 3));
+        bits >>= pending & ~7;
+        pending &= 7;
+    } else {
+        for (; pending >= 8; pending -= 8, bits >>= 8)
+            appendByte(static_cast<std::uint8_t>(bits));
+    }
     byte = static_cast<std::uint8_t>(bits);
     byteMask = static_cast<std::uint8_t>(1u << pending);
 }
