@@ -224,6 +224,62 @@ TEST_F(GeneratorTest, FigureStereogramHoldsTheRelationOfItsDepths)
     EXPECT_GT(shifted, 1000) << "the figure must move pixels";
 }
 
+// Methods 2 and 3 on a figure, checked where a half row has flat depth: there every column
+// repeats the one a separation p away, p = g for method 2 (shift 0 at zmin) and (A W) / B for
+// method 3 (z = 0). The right half repeats columns to its left (from width / 2 + p - p / 2 on
+// for method 3), the left half columns to its right that lie in the left half too.
+TEST_F(GeneratorTest, FigureHalfRowsOfFlatDepthRepeatWithTheMethodsSeparation)
+{
+    Start(77);  // a texture whose own period is none of the separations
+    frame->settings.Marker = 0;
+    frame->settings.dx = 20;
+    frame->settings.dy = 30;
+    frame->settings.w = 300;
+    frame->settings.h = 200;
+    const int g = frame->settings.gapValue, width = 300, height = 200, half = width / 2;
+    const int a = 2 * frame->settings.zmax - frame->settings.zmin;
+    const int b = 4 * frame->settings.zmax - 3 * frame->settings.zmin;
+    const int tashkel = a * (width * 5 / 20) / b;
+    const struct {
+        std::int16_t method;
+        int period;
+        int x_offset;       // of the figure's X
+        int right_from;     // first column of the right half that repeats
+    } cases[] = {{2, g, 0, half}, {3, tashkel, g / 2, half + tashkel - tashkel / 2}};
+    const std::int16_t code = -13;  // a figure with flat margins beside its shape
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        frame->settings.ShiftDir = c.method;
+        TVelksWnd* window = frame->OpenWindow("Figure", HBITMAP(), 300, 200, code);
+        window->MakeFromFigure(code);
+        const auto pixels = Pixels(window->Picture);
+        int flat_halves = 0, broken_halves = 0;
+        for (int top = 0; top < height - 25; ++top) {  // above the caption
+            const int row = height - 1 - top;
+            bool flat[2] = {true, true};
+            for (int x = 0; x < width; ++x)
+                if (_GetFigureLevel(std::int16_t(x - 20 + c.x_offset), std::int16_t(row - 30),
+                                    std::int16_t(half + g / 2), std::int16_t(height / 2), 0, code) != 0)
+                    flat[x >= half] = false;
+            const auto& p = pixels[top];
+            bool repeats[2] = {true, true};
+            for (int x = 0; x + c.period < half; ++x)
+                repeats[0] = repeats[0] && p[x] == p[x + c.period];
+            for (int x = c.right_from; x < width; ++x)
+                repeats[1] = repeats[1] && p[x] == p[x - c.period];
+            for (int side = 0; side < 2; ++side) {
+                if (flat[side]) {
+                    EXPECT_TRUE(repeats[side]) << "row " << top << (side ? " right" : " left");
+                    ++flat_halves;
+                }
+                broken_halves += !repeats[side];
+            }
+        }
+        EXPECT_GE(flat_halves, 20);
+        EXPECT_GT(broken_halves, 100) << "the figure must change the rows it crosses";
+    }
+}
+
 TEST_F(GeneratorTest, MakeFromAPictureCropsTheGapAndNamesTheStereogram)
 {
     Start();
