@@ -51,13 +51,25 @@ HWND Neighbour(const MdiClientState& state, HWND child, bool previous)
     return at + 1 == order.end() ? order.front() : *(at + 1);
 }
 
+// A child placed by default goes one caption step below and right of the one made before it,
+// back at the top left once the steps reach half the client's height.
+QPoint DefaultPlace(const MdiClientState& state)
+{
+    const int step = MdiChildFrame::kCaption + MdiChildFrame::kBorder;
+    const Window* client = FindWindowObject(state.client);
+    const int places = client != nullptr ? std::max(1, ClientSize(*client).height() / (2 * step)) : 1;
+    const int offset = step * int(state.children.size() % size_t(places));
+    return QPoint(offset, offset);
+}
+
 LRESULT CreateChild(MdiClientState& state, const MDICREATESTRUCT& create)
 {
     const bool maximise = (create.style & WS_MAXIMIZE) || (state.active && IsZoomed(state.active));
     const DWORD style = (create.style & ~(WS_VISIBLE | WS_MAXIMIZE | WS_POPUP)) | WS_CHILD | WS_CLIPSIBLINGS |
                         WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     const UINT id = state.first_child_id + UINT(state.children.size());
-    const HWND child = CreateWindow(create.szClass, create.szTitle, style, create.x, create.y, create.cx, create.cy,
+    const QPoint place = create.x == CW_USEDEFAULT ? DefaultPlace(state) : QPoint(create.x, create.y);
+    const HWND child = CreateWindow(create.szClass, create.szTitle, style, place.x(), place.y(), create.cx, create.cy,
                                     state.client, HMENU(WORD(id)), create.hOwner,
                                     const_cast<MDICREATESTRUCT*>(&create));
     if (!child)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/user/automation.h"
@@ -102,6 +103,31 @@ TEST_F(Mdi, AChildsOuterSizeIncludesItsFrame)
     EXPECT_EQ(inner.bottom, 100);
     EXPECT_EQ(GetParent(child), client);
     EXPECT_EQ(GetParent(client), frame);
+}
+
+// Children placed by default step down and right by a caption from the one before, so none
+// hides another, and start again at the top left past half the client's height (400 / 2 / 27
+// gives 7 places); a child with a place keeps it.
+TEST_F(Mdi, DefaultPlacesStepByACaptionAndWrap)
+{
+    const auto place_of = [&](HWND child) {
+        RECT outer;
+        GetWindowRect(child, &outer);
+        POINT corner{outer.left, outer.top};
+        ScreenToClient(client, &corner);
+        return std::pair<int, int>(corner.x, corner.y);
+    };
+    EXPECT_EQ(place_of(Child("Placed")), (std::pair<int, int>(10, 10)));
+    for (const int expected : {27, 54, 81, 108, 135, 162, 0, 27}) {
+        MDICREATESTRUCT create;
+        create.szClass = children.class_name;
+        create.szTitle = "Default";
+        create.x = create.y = CW_USEDEFAULT;
+        create.cx = 208;
+        create.cy = 127;
+        const HWND child = HWND(WORD(SendMessage(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create))));
+        EXPECT_EQ(place_of(child), (std::pair<int, int>(expected, expected)));
+    }
 }
 
 TEST_F(Mdi, ActivationOrderAndTheWalkFromTheActiveChild)
