@@ -7,10 +7,7 @@ namespace {
 constexpr std::int16_t kStreamError = 4;
 constexpr std::int16_t kNoTables = 8;
 constexpr std::int16_t kHashSize = 5101;  // a prime above 4096, so a probe sequence meets every slot
-// An empty slot's packed key: its string part, prefix 4095 and character 255, is never looked up
-// by encode, which clears the table as soon as it assigns code 4095.
-constexpr std::uint32_t kEmptySlot = 0xFFFFFFFF;
-constexpr std::uint32_t kStringBits = 0xFFFFF;
+constexpr int kCodes = 4096;
 
 // Open addressing on (prefix, character): the first probe is (character * 16) XOR prefix, then
 // steps of the distance to the table's end, wrapping.
@@ -47,8 +44,10 @@ GifEncoder::GifEncoder(std::FILE* fp_, std::int16_t minCodeSize)
     codes = new (std::nothrow) std::int16_t[kHashSize]();
     prefixes = new (std::nothrow) std::int16_t[kHashSize]();
     characters = new (std::nothrow) std::int16_t[kHashSize]();
-    slotKeys = new (std::nothrow) std::uint32_t[kHashSize];
-    if (!codes || !prefixes || !characters || !slotKeys) {
+    stringBits = new (std::nothrow) std::uint64_t[std::size_t{kCodes / 64} << minCodeSize]();
+    stringCodes = new (std::nothrow) std::int16_t[std::size_t{kCodes} << minCodeSize];
+    codeStrings = new (std::nothrow) std::int32_t[kCodes];
+    if (!codes || !prefixes || !characters || !stringBits || !stringCodes || !codeStrings) {
         statusCode = kNoTables;
         return;
     }
@@ -60,18 +59,21 @@ GifEncoder::~GifEncoder()
     delete[] codes;
     delete[] prefixes;
     delete[] characters;
-    delete[] slotKeys;
+    delete[] stringBits;
+    delete[] stringCodes;
+    delete[] codeStrings;
 }
 
 void GifEncoder::clear()
 {
-    if (!codes || !slotKeys)
+    if (!codes || !stringBits || !stringCodes || !codeStrings)
         return;
+    for (int code = endCode + 1; code < nextCode; ++code)
+        stringBits[codeStrings[code] >> 6] = 0;
     currentWidth = width = initialWidth;
     nextCode = static_cast<std::int16_t>(endCode + 1);
     limit = static_cast<std::int16_t>(1 << currentWidth);
     std::fill_n(codes, hashSize, std::int16_t{-1});
-    std::fill_n(slotKeys, hashSize, kEmptySlot);
 }
 
 std::int16_t GifEncoder::findstr(std::int16_t prefixCode, std::int16_t character)
@@ -102,25 +104,32 @@ std::int16_t GifEncoder::encode(unsigned char* pixels, std::int16_t n)
     }
     // The string matched so far stays in a local while the row is taken.
     std::int16_t prefixCode = currentPrefix;
+    const int characterBits = initialWidth - 1;
     for (; i < n; ++i) {
         const std::int16_t character = static_cast<std::int16_t>(pixels[i] & pixelMask);
-        // The probes of findstr, on the packed keys.
-        const std::uint32_t string = static_cast<std::uint32_t>(prefixCode) << 8 | static_cast<std::uint32_t>(character);
+        const int string = prefixCode << characterBits | character;
+        if (stringBits[string >> 6] >> (string & 63) & 1) {
+            prefixCode = stringCodes[string];
+            continue;
+        }
+        // A new string: its slot is the first empty one on findstr's probes.
         int slot = FirstProbe(prefixCode, character);
         const int step = ProbeStep(slot);
-        std::uint32_t key = slotKeys[slot];
-        while ((key & kStringBits) != string && key != kEmptySlot) {
-            slot = NextProbe(slot, step);
-            key = slotKeys[slot];
-        }
-        if (key != kEmptySlot) {
-            prefixCode = static_cast<std::int16_t>(key >> 20);
-            continue;
+        for (;;) {  // two probes a round: most new strings are placed after one branch
+            const int next = NextProbe(slot, step);
+            const bool slotEmpty = codes[slot] < 0;
+            if (slotEmpty | (codes[next] < 0)) {
+                slot = slotEmpty ? slot : next;
+                break;
+            }
+            slot = NextProbe(next, step);
         }
         codes[slot] = nextCode;
         prefixes[slot] = prefixCode;
         characters[slot] = character;
-        slotKeys[slot] = static_cast<std::uint32_t>(nextCode) << 20 | string;
+        stringBits[string >> 6] |= std::uint64_t{1} << (string & 63);
+        stringCodes[string] = nextCode;
+        codeStrings[nextCode] = string;
         appendCode(prefixCode);
         prefixCode = character;
         if (++nextCode > limit) {

@@ -53,7 +53,10 @@ private:
     std::int16_t* prefixes = nullptr;
     std::int16_t* characters = nullptr;
     std::uint8_t pixelMask = 0;
-    // Each slot's string and code packed in one word, kept in step with the three tables, so that
-    // encode compares a slot with one load: code << 20 | prefix << 8 | character, or kEmptySlot.
-    std::uint32_t* slotKeys = nullptr;
+    // The strings the table holds, by prefix << minimum code size | character: a bit each, set
+    // when the table holds the string, and its code. encode finds a string with them and walks
+    // findstr's probes only to place a new one. clear empties them through each code's string.
+    std::uint64_t* stringBits = nullptr;
+    std::int16_t* stringCodes = nullptr;
+    std::int32_t* codeStrings = nullptr;
 };
