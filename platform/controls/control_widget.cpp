@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/gdi/gdi_state.h"
+#include "platform/gdi/qt_font.h"
 #include "platform/user/message_queue.h"
 
 namespace platform::controls {
@@ -17,15 +18,6 @@ constexpr const char* font_property = "tolvarin_font";
 LPARAM NotificationParameter(HWND control, WORD code)
 {
     return MAKELPARAM(control.value, code);
-}
-
-QString FamilyFor(const std::string& face)
-{
-    std::string name(face);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (name == "courier" || name == "courier new")
-        return QStringLiteral("DejaVu Sans Mono");
-    return QStringLiteral("DejaVu Sans");
 }
 
 }  // namespace
@@ -65,31 +57,12 @@ LRESULT CopyText(const QString& text, char* buffer, int size)
 
 QFont QtFontOf(HFONT font)
 {
-    const auto* object = gdi::Find<gdi::FontObject>(font);
-    QFont qt_font(FamilyFor(object != nullptr ? object->face : std::string()));
-    qt_font.setStyleStrategy(QFont::NoAntialias);
-    if (object == nullptr) {
-        qt_font.setPixelSize(11);
-        return qt_font;
-    }
-    qt_font.setWeight(QFont::Weight(std::clamp(object->weight == 0 ? 400 : object->weight, 100, 900)));
-    qt_font.setItalic(object->italic);
-    qt_font.setUnderline(object->underline);
-    if (object->height < 0) {
-        qt_font.setPixelSize(-object->height);
-        return qt_font;
-    }
-    // A positive height is the cell (ascent + descent): the largest pixel size that fits it.
-    const int cell = object->height == 0 ? 16 : object->height;
-    int size = cell;
-    for (; size > 1; --size) {
-        qt_font.setPixelSize(size);
-        const QFontMetrics metrics(qt_font);
-        if (metrics.ascent() + metrics.descent() <= cell)
-            break;
-    }
-    qt_font.setPixelSize(size);
-    return qt_font;
+    if (const auto* object = gdi::Find<gdi::FontObject>(font))
+        return gdi::QtFont(*object);
+    QFont fallback(QStringLiteral("DejaVu Sans"));
+    fallback.setStyleStrategy(QFont::NoAntialias);
+    fallback.setPixelSize(11);
+    return fallback;
 }
 
 bool HandleCommonMessage(HWND control, QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam,

@@ -1,4 +1,5 @@
 #include "platform/gdi/font_engine.h"
+#include "platform/gdi/qt_font.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -37,6 +38,11 @@ QString FamilyFor(const std::string& face)
     return QString::fromStdString(face);
 }
 
+QString TextOf(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
 QFont FontAtPixelSize(const FontObject& object, int pixel_size)
 {
     QFont font(FamilyFor(object.face));
@@ -48,7 +54,8 @@ QFont FontAtPixelSize(const FontObject& object, int pixel_size)
     return font;
 }
 
-// The largest pixel size whose cell (ascent + descent) fits the height asked for.
+}  // namespace
+
 QFont QtFont(const FontObject& object)
 {
     host::EnsureApplication();
@@ -65,13 +72,6 @@ QFont QtFont(const FontObject& object)
     }
     return FontAtPixelSize(object, object.pixel_size);
 }
-
-QString TextOf(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-}  // namespace
 
 FontCell MeasureFont(const FontObject& object)
 {
