@@ -4,7 +4,8 @@
 TOLVARIN_PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev fonts-dejavu-core googletest libgtest-dev libbenchmark-dev
-  netpbm imagemagick giflib-tools libgif-dev mscompress poppler-utils xvfb xauth
+  netpbm imagemagick giflib-tools libgif-dev mscompress poppler-utils xvfb xauth xdotool
+  cups-daemon cups-client
 )
 
 ensure_packages() {
