@@ -12,8 +12,8 @@
 // The implementation is split by concern: tolvarin_wnd_frame.cpp (window, layout, toolbar,
 // closing, the frame's own messages), tolvarin_wnd_progress.cpp (progress and busy state),
 // tolvarin_wnd_stereogram.cpp (stereogram commands, figure menu, zoom and grey, save questions),
-// tolvarin_wnd_settings.cpp (the initialisation file) and tolvarin_wnd_patterns.cpp (the pattern
-// collection and its dialog).
+// tolvarin_wnd_settings.cpp (the initialisation file), tolvarin_wnd_patterns.cpp (the pattern
+// collection and its dialog) and tolvarin_wnd_color.cpp (the colour table).
 #pragma once
 
 #include <cstdint>
@@ -70,6 +70,8 @@ public:
     void CmZoomIn();
     void CmZoomOut();
     void CmGrayImage();
+    // Opens the colour table for the active picture, or points the open one at it.
+    void CmColorTable();
     // Asks, from the active child on, whether to save each unsaved picture window; false when a
     // picture the user wanted saved was not saved.
     bool AskSaveChildren();

@@ -54,6 +54,10 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wparam, LPARAM lparam)
     switch (message) {
     case WM_CLOSE: SendMessage(client, WM_MDIDESTROY, child.value, 0); return 0;
     case WM_CHILDACTIVATE: SendMessage(client, WM_MDIACTIVATE, child.value, 0); return 0;
+    case WM_ACTIVATE:  // a child told to become active becomes the client's active child
+        if (LOWORD(wparam) != WA_INACTIVE)
+            SendMessage(client, WM_MDIACTIVATE, child.value, 0);
+        return 0;
     case WM_SYSCOMMAND:
         if ((wparam & 0xFFF0) == SC_NEXTWINDOW) {
             SendMessage(client, WM_MDINEXT, child.value, 0);

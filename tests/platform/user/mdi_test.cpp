@@ -153,6 +153,14 @@ TEST_F(Mdi, ActivationOrderAndTheWalkFromTheActiveChild)
     SendMessage(client, WM_MDINEXT, 0, 0);
     EXPECT_EQ(Active(), c);
 
+    // A child sent WM_ACTIVATE (active) comes to the front as the active child; inactive does nothing.
+    SendMessage(b, WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(Active(), b);
+    EXPECT_EQ(ZOrder().front(), b);
+    SendMessage(c, WM_ACTIVATE, WA_INACTIVE, 0);
+    EXPECT_EQ(Active(), b);
+    SendMessage(client, WM_MDIACTIVATE, c.value, 0);
+
     // Closing the active child activates the next one.
     SendMessage(c, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(c));
