@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Draws KINDAVO's bitmaps and icon into resources/kindavo/:
+
+- the tool-bar glyphs, 28 x 28 pixels on the button face, each numbered like its command:
+  24332 open folder, 24333 floppy disk, 1259 stop sign, 1256 film strip with play sign,
+  1255 film frame with a step arrow, 1257 film strip with a pencil, 24323 two pages,
+  1268 a window whose bar moves round its edges, 1269 question mark, 24310 open door with arrow;
+- the About picture 1250: a random-dot stereogram hiding a film frame, with two convergence
+  dots above it and the product name "Tolvarin Movie Player 3.2" below;
+- the icon I1: a film strip of random dots.
+
+All pictures use the 16 colours of the 4-bit display. Run it from anywhere; it rewrites the
+files. The output is committed, so the build does not need it."""
+
+import pathlib
+import random
+
+from velks_drawing import (BLACK, BLUE, CYAN, FUCHSIA, GREY, LIME, NAVY, OLIVE, RED, SILVER, TEAL, WHITE,
+                           YELLOW, Canvas, draw_copy, draw_exit, draw_help, draw_open, draw_play_movie,
+                           draw_save, draw_stop, title_picture, write_bmp, write_icon)
+
+OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "kindavo"
+
+GLYPH = 28          # the tool-bar pictures are drawn for 32 x 32 buttons; the glyph is their middle
+
+
+def draw_next_frame(c):
+    c.box(4, 6, 27, 25, BLACK)                      # one film frame with its sprocket holes
+    for x in range(6, 27, 4):
+        c.box(x, 7, x + 1, 8, WHITE)
+        c.box(x, 23, x + 1, 24, WHITE)
+    c.box(5, 10, 26, 21, TEAL)
+    step = [(9, 11), (9, 20), (18, 15.5)]           # play sign and bar: one step on
+    c.polygon(step, LIME)
+    c.outline(step, BLACK)
+    c.box(19, 11, 21, 20, LIME)
+    c.frame(19, 11, 21, 20, BLACK)
+
+
+def draw_edit(c):
+    c.box(3, 5, 20, 27, BLACK)                      # a film strip standing upright
+    for y in range(7, 27, 4):
+        c.box(4, y, 5, y + 1, WHITE)
+        c.box(18, y, 19, y + 1, WHITE)
+    c.box(7, 6, 16, 15, TEAL)
+    c.box(7, 17, 16, 26, TEAL)
+    pencil = [(27, 6), (29, 8), (16, 21), (13, 22), (14, 19)]
+    c.polygon(pencil, YELLOW)
+    c.outline(pencil, BLACK)
+    c.line(13, 22, 14, 21, BLACK)                   # the lead
+    c.box(26, 5, 28, 7, RED)                        # the rubber
+
+
+def draw_toolbar_position(c):
+    c.box(4, 6, 27, 26, WHITE)                      # a window ...
+    c.frame(4, 6, 27, 26, BLACK)
+    c.box(5, 7, 26, 10, NAVY)                       # ... with its bar at the top
+    c.box(5, 11, 8, 25, SILVER)                     # and where it goes next: left, right
+    c.box(23, 11, 26, 25, SILVER)
+    c.frame(5, 11, 8, 25, GREY)
+    c.frame(23, 11, 26, 25, GREY)
+    c.line(12, 14, 12, 21, RED, width=2)            # arrow from the top down the left
+    c.polygon([(9, 19), (15, 19), (12, 23)], RED)
+    c.line(16, 22, 19, 14, RED, width=2)            # and on to the right
+    c.polygon([(17, 14), (22, 15), (20, 11)], RED)
+
+
+GLYPHS = {
+    24332: draw_open,
+    24333: draw_save,
+    1259: draw_stop,
+    1256: draw_play_movie,
+    1255: draw_next_frame,
+    1257: draw_edit,
+    24323: draw_copy,
+    1268: draw_toolbar_position,
+    1269: draw_help,
+    24310: draw_exit,
+}
+
+
+def glyph(draw):
+    c = Canvas(GLYPH, GLYPH, SILVER)
+    c.dx = c.dy = (GLYPH - 32) // 2
+    draw(c)
+    return c
+
+
+# ---- About picture ----
+
+ABOUT_WIDTH = 392
+ABOUT_HEIGHT = 200
+FIELD_TOP = 26
+FIELD_BOTTOM = 146          # the stereogram's rows: FIELD_TOP to FIELD_BOTTOM - 1
+
+
+def about_depth():
+    """Depth 0 (far) to 1 (near): a film frame with four sprocket holes on each edge."""
+    height = FIELD_BOTTOM - FIELD_TOP
+    width = ABOUT_WIDTH
+    depth = [[0.0] * width for _ in range(height)]
+    left, right, top, bottom = width // 2 - 90, width // 2 + 90, 12, height - 12
+    for y in range(top, bottom):
+        for x in range(left, right):
+            hole = (y < top + 16 or y >= bottom - 16) and (x - left) % 36 in range(12, 24)
+            inner = top + 24 <= y < bottom - 24 and left + 12 <= x < right - 12
+            if not hole:
+                depth[y][x] = 0.4 if inner else 0.7
+    return depth
+
+
+def draw_about():
+    return title_picture(ABOUT_WIDTH, ABOUT_HEIGHT, FIELD_TOP, about_depth(), 1256, "Tolvarin Movie Player 3.2", 26, 8,
+                         "Stereogram Movies", 13, 6)
+
+
+# ---- Icon ----
+
+def draw_program_icon():
+    c = Canvas(32, 32, SILVER)
+    c.box(0, 3, 31, 28, BLACK)                      # a film strip ...
+    for x in range(2, 31, 5):
+        c.box(x, 4, x + 2, 6, WHITE)
+        c.box(x, 25, x + 2, 27, WHITE)
+    rng = random.Random(2)
+    colours = [RED, YELLOW, LIME, BLUE, FUCHSIA, CYAN, WHITE, NAVY]
+    tile = [[rng.choice(colours) for _ in range(7)] for _ in range(16)]
+    for frame_left in (1, 17):                      # ... of two frames of random dots
+        for y in range(16):
+            for x in range(14):
+                c.put(frame_left + x, 8 + y, tile[y][x % 7])
+    c.disc(11.5, 1, 1.5, OLIVE)
+    c.disc(20.5, 1, 1.5, OLIVE)
+    return c
+
+
+def main():
+    for number, draw in GLYPHS.items():
+        write_bmp(OUT / f"glyph_{number}.bmp", glyph(draw))
+    write_bmp(OUT / "about.bmp", draw_about())
+    write_icon(OUT / "program.ico", draw_program_icon(), transparent=SILVER)
+
+
+if __name__ == "__main__":
+    main()
