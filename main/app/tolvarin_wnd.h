@@ -12,8 +12,9 @@
 // The implementation is split by concern: tolvarin_wnd_frame.cpp (window, layout, toolbar,
 // closing, the frame's own messages), tolvarin_wnd_progress.cpp (progress and busy state),
 // tolvarin_wnd_stereogram.cpp (stereogram commands, figure menu, zoom and grey, save questions),
-// tolvarin_wnd_settings.cpp (the initialisation file), tolvarin_wnd_patterns.cpp (the pattern
-// collection and its dialog) and tolvarin_wnd_color.cpp (the colour table).
+// tolvarin_wnd_settings.cpp (the settings dialog and the initialisation file),
+// tolvarin_wnd_patterns.cpp (the pattern collection and its dialog) and tolvarin_wnd_color.cpp
+// (the colour table).
 #pragma once
 
 #include <cstdint>
@@ -117,6 +118,7 @@ private:
 
     void CmExit();
     void CmPatterns();
+    void CmSettings();
     void CmStop();
     HBRUSH EvCtlColor(HDC dc, HWND control, UINT control_type);
     void EvSize(UINT size_type, TSize& size);

@@ -90,6 +90,7 @@ const TResponseTable<TTolvarinWnd> TTolvarinWnd::Responses{&TMDIFrame::Responses
     owl::OnCommandEnable(CM_GRAYIMAGE, &TTolvarinWnd::CeNotWhileRunning),
     owl::OnCommand(CM_PATTERNS, &TTolvarinWnd::CmPatterns),
     owl::OnCommand(CM_COLORTABLE, &TTolvarinWnd::CmColorTable),
+    owl::OnCommand(CM_SETTINGS, &TTolvarinWnd::CmSettings),
     owl::OnChildNotifyAny(IDB_STOP, &TTolvarinWnd::CmStop),
     owl::OnChildNotifyAny(IDB_EXIT, &TTolvarinWnd::CmExit),
     owl::OnCtlColor(&TTolvarinWnd::EvCtlColor),

@@ -1,11 +1,12 @@
-// TTolvarinWnd: the stereogram settings, the graphics format, the pattern choice and the window
-// placement kept in "TOLVARIN.INI" from one run to the next. The file is read at start-up and
+// TTolvarinWnd: the settings dialog, and the stereogram settings, the graphics format, the
+// pattern choice and the window placement kept in "TOLVARIN.INI" from one run to the next. The file is read at start-up and
 // written at every close, every key whether it changed or not. Writes replace the file whole or
 // not at all, and a failed write is passed over in silence: the next start reads what is there.
 #include <algorithm>
 #include <string>
 
 #include "main/app/tolvarin_wnd.h"
+#include "main/dialogs/sett_dialog.h"
 #include "main/engine/velk_patt.h"
 #include "platform/kernel/profile.h"
 #include "platform/owl/application.h"
@@ -53,6 +54,13 @@ constexpr RECT kFirstPlacement{0, 0, 640, 480};
 constexpr int kLeastFrameSide = 100;
 
 }  // namespace
+
+// The dialog works on the record itself; its result is not needed, for the values apply to the
+// next stereogram made.
+void TTolvarinWnd::CmSettings()
+{
+    TSettDialog(this, "SETT", &Settings).Execute();
+}
 
 void TTolvarinWnd::StoreSettings(std::uint16_t write)
 {

@@ -23,6 +23,7 @@
 #include "platform/user/paint.h"
 #include "platform/user/window.h"
 #include "tests/main/app/frame_fixture.h"
+#include "tests/main/app/modal_dialog.h"
 #include "tests/main/app/settings_fixture.h"
 #include "tests/support/test_paths.h"
 
@@ -32,31 +33,14 @@ using namespace tolvarin::test;
 namespace automation = platform::user::automation;
 namespace dialog_automation = platform::dialog::automation;
 
-// Runs the pattern command; `act` works the dialog while it is open, then it is closed with the
-// button it answers (IDOK or IDCANCEL) as a user clicks it.
 void RunPatternDialog(TTolvarinWnd& frame, const std::function<int(HWND dialog)>& act)
 {
-    bool shown = false;
-    dialog_automation::SetModalDialogResponder([&](HWND dialog) {
-        shown = true;
-        dialog_automation::ClickControl(GetDlgItem(dialog, act(dialog)));
-    });
-    SendMessage(frame.HWindow, WM_COMMAND, CM_PATTERNS, 0);
-    dialog_automation::SetModalDialogResponder({});
-    EXPECT_TRUE(shown);
+    RunDialogCommand(frame.HWindow, CM_PATTERNS, act);
 }
 
-// Clicks a button of the open dialog and lets the dialog handle the click.
 void Click(HWND dialog, int id)
 {
-    ASSERT_TRUE(dialog_automation::ClickControl(GetDlgItem(dialog, id)));
-    MSG msg;
-    while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
-        if (!IsDialogMessage(dialog, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-    }
+    ClickInDialog(dialog, id);
 }
 
 std::string NumberShown(HWND dialog)
