@@ -19,7 +19,8 @@ endfunction()
 
 # tolvarin_export_table(<target> <table>...): restricts a shared library's dynamic symbols to
 # the names of its export tables. A table line is "<ordinal> <name>"; '#' starts a comment.
-# A name with "::" is a C++ pattern (TGraphIO::*), any other name a C symbol.
+# A name with "::" is a C++ member whose final "*" stands for its argument lists (TGraphIO::Read_File*),
+# any other name a C symbol.
 function(tolvarin_export_table target)
   set(c_names "")
   set(cxx_names "")
@@ -34,6 +35,9 @@ function(tolvarin_export_table target)
       endif()
       string(REGEX REPLACE "^[0-9]+[ \t]+" "" name "${line}")
       if(name MATCHES "::")
+        # The final "*" stands for the argument list only: the next character must not continue the
+        # name, so "push*" never exports "pushString" (a version script cannot spell a parenthesis).
+        string(REGEX REPLACE "\\*$" "[!_a-zA-Z0-9]*" name "${name}")
         string(APPEND cxx_names "      ${name};\n")
       else()
         string(APPEND c_names "    ${name};\n")

@@ -25,10 +25,10 @@ std::int16_t BmpDecoder::decode(unsigned char* row, std::int16_t n)
         read_raw(row, n);
         break;
     case 1:
-        read_runs(row, n, 8);
+        read_rle8(row, n);
         break;
     case 2:
-        read_runs(row, n, 4);
+        read_rle4(row, n);
         break;
     default:
         statusCode = kBadCompression;

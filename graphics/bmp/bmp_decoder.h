@@ -31,6 +31,9 @@ public:
 
 private:
     void read_raw(unsigned char* row, std::int16_t n);
+    void read_rle8(unsigned char* row, std::int16_t n) { read_runs(row, n, 8); }
+    void read_rle4(unsigned char* row, std::int16_t n) { read_runs(row, n, 4); }
+    // The loop both run-length codings share; they differ only in how a run's value is spread.
     void read_runs(unsigned char* row, std::int16_t n, int bits);
     // Reads and drops count bytes; false when the stream ended first.
     bool skip(int count);

@@ -218,10 +218,10 @@ HBITMAP TGifIntf::PaintImage(HDC dc, std::FILE* stream)
         wholeImage.reset(new (std::nothrow) unsigned char[std::size_t(width) * height]());
         if (!wholeImage)
             return HBITMAP(ErrorMsg("Insufficient memory to read image"));
-        InterlaceRows order;
+        InterlaceState order;
         for (int k = 0; k < height; ++k) {
             decoder.decode(rowBuffer.data(), std::int16_t(width));
-            const int row = order.NextRow(height);
+            const int row = NextRow(order, height);
             if (row >= 0 && row < height)
                 std::copy(rowBuffer.begin(), rowBuffer.end(), wholeImage.get() + std::size_t(row) * width);
         }

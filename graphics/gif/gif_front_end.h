@@ -25,23 +25,24 @@ public:
     // A failed write leaves the old file as it was.
     int WriteGifFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPALETTE palette);
 
-    // The interlace order of an image's rows: 0, 8, 16 ..., then 4, 12 ..., 2, 6 ..., 1, 3 ....
-    struct InterlaceRows {
+    // Where the interlace order puts the decoded rows: reset before an image, then one NextRow
+    // call per row gives 0, 8, 16 ..., then 4, 12 ..., 2, 6 ..., 1, 3 ....
+    struct InterlaceState {
         int row = -8;
         int pass = 0;
-        // The image row of the next decoded row.
-        int NextRow(int height)
-        {
-            constexpr int kStep[4] = {8, 8, 4, 2};
-            constexpr int kStart[4] = {0, 4, 2, 1};
-            row += kStep[pass];
-            while (row >= height && pass < 3) {
-                ++pass;
-                row = kStart[pass];
-            }
-            return row;
-        }
     };
+    // The image row of the next decoded row of an image of the given height.
+    static int NextRow(InterlaceState& state, int height)
+    {
+        constexpr int kStep[4] = {8, 8, 4, 2};
+        constexpr int kStart[4] = {0, 4, 2, 1};
+        state.row += kStep[state.pass];
+        while (state.row >= height && state.pass < 3) {
+            ++state.pass;
+            state.row = kStart[state.pass];
+        }
+        return state.row;
+    }
 
     HWND OwnerWnd;
     unsigned char* GlobalTable;

@@ -234,24 +234,27 @@ int TPcxIntf::WritePcxFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
         return ErrorMsg("Insufficient Memory to write PCX image.");
     GetDIBits(dc.get(), bitmap, 0, 1, ImgMemPtr, info.get(), DIB_RGB_COLORS);
 
-    // The header's map holds the first 16 colours the pixels stand for. An 8-bit picture, or any
-    // picture with a palette of 256, gets the 256-colour trailer too: the pixels' colours first,
-    // then the rest of the palette.
-    for (int i = 0; i < std::min({count, colours, 16}); ++i) {
+    // Colour i of the file: the pixels' colours first, then the rest of the palette.
+    auto colour = [&](int i) -> std::array<std::uint8_t, 3> {
         const RGBQUAD& c = info->bmiColors[i];
-        const std::uint8_t triple[3] = {c.rgbRed, c.rgbGreen, c.rgbBlue};
-        std::copy_n(triple, 3, Header.colormap + 3 * i);
-    }
+        const PALETTEENTRY& e = entries[i];
+        if (i < colours || !palette)
+            return {c.rgbRed, c.rgbGreen, c.rgbBlue};
+        return {e.peRed, e.peGreen, e.peBlue};
+    };
+    // The header's map holds the first 16 colours the pixels stand for, all 16 next to a palette
+    // of 256 so that readers of the map alone see the picture's colours. An 8-bit picture, or any
+    // picture with a palette of 256, gets the 256-colour trailer too.
+    const int mapped = count == 256 ? 16 : std::min({count, colours, 16});
+    for (int i = 0; i < mapped; ++i)
+        std::ranges::copy(colour(i), Header.colormap + 3 * i);
     const bool withTrailer = count == 256 || depth == 8;
     std::vector<std::uint8_t> trailer;
     if (withTrailer) {
         trailer.push_back(kTrailerMarker);
         for (int i = 0; i < 256; ++i) {
-            const RGBQUAD& c = info->bmiColors[i];
-            const PALETTEENTRY& e = entries[i];
-            const bool pixelColour = i < colours || !palette;
-            trailer.insert(trailer.end(), {pixelColour ? c.rgbRed : e.peRed, pixelColour ? c.rgbGreen : e.peGreen,
-                                           pixelColour ? c.rgbBlue : e.peBlue});
+            const std::array<std::uint8_t, 3> triple = colour(i);
+            trailer.insert(trailer.end(), triple.begin(), triple.end());
         }
     }
 

@@ -139,10 +139,10 @@ TEST(GifReader, ALocalTableStandsInForAMissingGlobalOne)
 TEST(GifReader, InterlacedRowsGoWhereTheInterlaceOrderPutsThem)
 {
     auto order = [](int height) {
-        TGifIntf::InterlaceRows rows;
+        TGifIntf::InterlaceState rows;
         std::vector<int> found;
         for (int k = 0; k < height; ++k)
-            found.push_back(rows.NextRow(height));
+            found.push_back(TGifIntf::NextRow(rows, height));
         return found;
     };
     EXPECT_EQ(order(10), (std::vector<int>{0, 8, 4, 2, 6, 1, 3, 5, 7, 9}));

@@ -208,6 +208,13 @@ TEST(PcxWriter, WritesPlanesAndTrailerForTheDepthAndReadsBack)
         if (c.bits == 4) {
             EXPECT_EQ(header.colormap[3 * 15], 0xFF);  // a 4-bit bitmap holds the fixed colours: 15 is white
         }
+        if (c.bits == 1) {
+            // next to a palette of 256 the header's map holds the first 16 colours, not only two
+            for (int i = 2; i < 16; ++i) {
+                EXPECT_EQ(header.colormap[3 * i], 255 - i) << i;
+                EXPECT_EQ(header.colormap[3 * i + 2], i) << i;
+            }
+        }
         Release(back);
         DeleteObject(bitmap);
     }
