@@ -9,7 +9,6 @@
 
 #include "graphics/gintf.h"
 #include "platform/base/wintypes.h"
-#include "platform/gdi/bitmap_limits.h"
 
 // The depth of device-independent rows that holds pixels of `bits` bits: 1, 4 or 8; 0 for more
 // than 8 bits (or none), which no device-independent row of the library holds.
@@ -18,12 +17,15 @@ constexpr int DibDepthFor(int bits)
     return bits < 1 || bits > 8 ? 0 : bits == 1 ? 1 : bits <= 4 ? 4 : 8;
 }
 
+// The largest picture the library reads or writes, in pixels. A bitmap the display cannot make
+// within it shows as the failing bitmap call.
+inline constexpr std::int64_t kMaxImagePixels = 64'000'000;
+
 // Whether a picture of that size can be read or written: each side 1 to 32,767 pixels (the
-// programs hold sizes as signed 16-bit numbers) and no more pixels than the largest bitmap.
+// programs hold sizes as signed 16-bit numbers) and at most kMaxImagePixels.
 constexpr bool ImageSizeAllowed(std::int64_t width, std::int64_t height)
 {
-    return width >= 1 && height >= 1 && width <= 32767 && height <= 32767 &&
-           platform::gdi::BitmapSizeAllowed(int(width), int(height));
+    return width >= 1 && height >= 1 && width <= 32767 && height <= 32767 && width * height <= kMaxImagePixels;
 }
 
 // The order in which a file stores its rows.

@@ -7,7 +7,7 @@
 #include "graphics/bmp/bmp_decoder.h"
 #include "graphics/bmp/bmp_encoder.h"
 #include "graphics/bmp/row_packing.h"
-#include "graphics/colour_tables.h"
+#include "graphics/color_tables.h"
 #include "graphics/front_end_resources.h"
 #include "graphics/row_transfer.h"
 #include "graphics/rows_per_chunk.h"

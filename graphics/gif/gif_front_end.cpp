@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "graphics/bmp/row_packing.h"
-#include "graphics/colour_tables.h"
+#include "graphics/color_tables.h"
 #include "graphics/front_end_resources.h"
 #include "graphics/gif/gif_decoder.h"
 #include "graphics/gif/gif_encoder.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graphics/bmp/row_packing.h"
-#include "graphics/colour_tables.h"
+#include "graphics/color_tables.h"
 #include "graphics/front_end_resources.h"
 #include "graphics/pcx/pcx_decoder.h"
 #include "graphics/pcx/pcx_encoder.h"

@@ -32,7 +32,7 @@ class TWelcome;
 
 class TTolvarinWnd : public TMDIFrame {
 public:
-    TTolvarinWnd(const char* title, platform::resource::ResourceName menu, TWelcome* splash);
+    TTolvarinWnd(const char* title, TResId menu, TWelcome* splash);
     ~TTolvarinWnd() override;
 
     static const TResponseTable<TTolvarinWnd> Responses;

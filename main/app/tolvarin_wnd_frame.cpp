@@ -102,7 +102,7 @@ const TResponseTable<TTolvarinWnd> TTolvarinWnd::Responses{&TMDIFrame::Responses
     owl::OnMessage(WM_SAVECHILD, &TTolvarinWnd::EvSaveChild),
 }};
 
-TTolvarinWnd::TTolvarinWnd(const char* title, platform::resource::ResourceName menu, TWelcome* splash)
+TTolvarinWnd::TTolvarinWnd(const char* title, TResId menu, TWelcome* splash)
     : TMDIFrame(title, std::move(menu), *new TMDIClient), Splash(splash)
 {
     int next = 0;

@@ -59,7 +59,7 @@ const TResponseTable<TPattDialog> TPattDialog::Responses{&TDialog::Responses, {
     owl::OnCommand(IDOK, &TPattDialog::CmOk),
 }};
 
-TPattDialog::TPattDialog(TWindow* parent, platform::resource::ResourceName resource, TVelkPatt* patterns)
+TPattDialog::TPattDialog(TWindow* parent, TResId resource, TVelkPatt* patterns)
     : TDialog(parent, std::move(resource)), PattSet(patterns), OldIndex(patterns->GetCurrent()),
       ShownIndex(OldIndex)
 {

@@ -17,7 +17,7 @@ class TVelkPatt;
 
 class TPattDialog : public TDialog {
 public:
-    TPattDialog(TWindow* parent, platform::resource::ResourceName resource, TVelkPatt* patterns);
+    TPattDialog(TWindow* parent, TResId resource, TVelkPatt* patterns);
     ~TPattDialog() override;
 
     static const TResponseTable<TPattDialog> Responses;

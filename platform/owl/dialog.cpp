@@ -20,7 +20,7 @@ const TResponseTable<TDialog> TDialog::Responses{&TWindow::Responses, {
     owl::OnMessageNoArgs(WM_CLOSE, &TDialog::EvClose),
 }};
 
-TDialog::TDialog(TWindow* parent, platform::resource::ResourceName resource, TModule* module)
+TDialog::TDialog(TWindow* parent, TResId resource, TModule* module)
     : TWindow(parent, nullptr, module), Resource(std::move(resource))
 {
     Attr.Style = WS_POPUP;

@@ -8,11 +8,11 @@
 
 #include "platform/dialog/dialog.h"
 #include "platform/owl/window.h"
-#include "platform/resource/resource_name.h"
+#include "platform/owl/res_id.h"
 
 class TDialog : public TWindow {
 public:
-    TDialog(TWindow* parent, platform::resource::ResourceName resource, TModule* module = nullptr);
+    TDialog(TWindow* parent, TResId resource, TModule* module = nullptr);
     ~TDialog() override;
 
     static const TResponseTable<TDialog> Responses;
@@ -33,7 +33,7 @@ public:
     LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     HWND GetDlgItem(int id) const;
 
-    platform::resource::ResourceName Resource;
+    TResId Resource;
     bool IsModal = false;
 
     // A message for a dialog's window, from the dialog procedure or a common dialog's hook: the

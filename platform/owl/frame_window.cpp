@@ -6,7 +6,7 @@
 #include "platform/resource/load_resources.h"
 #include "platform/user/menu.h"
 
-TMenuDescr::TMenuDescr(platform::resource::ResourceName name, int file, int edit, int container, int object,
+TMenuDescr::TMenuDescr(TResId name, int file, int edit, int container, int object,
                        int window, int help)
     : Name(std::move(name)), GroupCount{file, edit, container, object, window, help}
 {
@@ -53,7 +53,7 @@ void TFrameWindow::SetupWindow()
     LayoutClientWindow();
 }
 
-bool TFrameWindow::AssignMenu(platform::resource::ResourceName menu)
+bool TFrameWindow::AssignMenu(TResId menu)
 {
     Attr.Menu = std::move(menu);
     if (!HWindow)
@@ -67,7 +67,7 @@ void TFrameWindow::SetMenuDescr(const TMenuDescr& descr)
     AssignMenu(descr.Name);
 }
 
-bool TFrameWindow::SetIcon(TModule* module, platform::resource::ResourceName icon)
+bool TFrameWindow::SetIcon(TModule* module, TResId icon)
 {
     icon_ = LoadIcon(module != nullptr ? module->GetInstance() : GetApplication()->GetInstance(), icon);
     if (HWindow && icon_)

@@ -10,9 +10,9 @@ inline constexpr UINT CM_EXIT = 24310;
 // A menu resource with the group counts of its popups (File, Edit, Container, Object, Window,
 // Help); the frame shows the menu as it is.
 struct TMenuDescr {
-    TMenuDescr(platform::resource::ResourceName name, int file, int edit, int container, int object, int window,
+    TMenuDescr(TResId name, int file, int edit, int container, int object, int window,
                int help);
-    platform::resource::ResourceName Name;
+    TResId Name;
     int GroupCount[6];
 };
 
@@ -28,9 +28,9 @@ public:
     // Makes the window the client (child of the frame); answers the previous client.
     TWindow* SetClientWindow(TWindow* client);
 
-    bool AssignMenu(platform::resource::ResourceName menu);
+    bool AssignMenu(TResId menu);
     void SetMenuDescr(const TMenuDescr& descr);
-    bool SetIcon(TModule* module, platform::resource::ResourceName icon);
+    bool SetIcon(TModule* module, TResId icon);
 
     void CommandRoute(std::vector<TEventHandler*>& route) override;
     const char* GetClassName() override;

@@ -60,7 +60,7 @@ TSize TSeparatorGadget::DesiredSize(bool horizontal, HDC) const
     return horizontal ? TSize(size_, 0) : TSize(0, size_);
 }
 
-TButtonGadget::TButtonGadget(platform::resource::ResourceName glyph, int id, TType, bool enabled, TState state, bool)
+TButtonGadget::TButtonGadget(TResId glyph, int id, TType, bool enabled, TState state, bool)
     : TGadget(id, Raised), glyph_name_(std::move(glyph)), state_(state)
 {
     SetEnabled(enabled);

@@ -7,7 +7,7 @@
 
 #include "platform/base/wintypes.h"
 #include "platform/owl/geometry.h"
-#include "platform/resource/resource_name.h"
+#include "platform/owl/res_id.h"
 
 class TGadgetWindow;
 
@@ -59,7 +59,7 @@ public:
 
     // The glyph is the bitmap resource of the window's module, loaded when the gadget is
     // inserted (each button its own copy).
-    TButtonGadget(platform::resource::ResourceName glyph, int id, TType type = Command, bool enabled = false,
+    TButtonGadget(TResId glyph, int id, TType type = Command, bool enabled = false,
                   TState state = Up, bool shared_glyph = false);
     ~TButtonGadget() override;
 
@@ -72,7 +72,7 @@ public:
     TState GetButtonState() const { return state_; }
 
 private:
-    platform::resource::ResourceName glyph_name_;
+    TResId glyph_name_;
     HBITMAP glyph_;
     TState state_;
     bool pressed_ = false;

@@ -36,7 +36,7 @@ TPalette::TPalette(const LOGPALETTE* palette) : TGdiObject(CreatePalette(palette
 
 TBitmap::TBitmap(HBITMAP bitmap) : TGdiObject(bitmap) {}
 
-TBitmap::TBitmap(TModule& module, const platform::resource::ResourceName& name)
+TBitmap::TBitmap(TModule& module, TResId name)
     : TGdiObject(LoadBitmap(module.GetInstance(), name))
 {
 }

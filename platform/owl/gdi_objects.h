@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/base/wintypes.h"
-#include "platform/resource/resource_name.h"
+#include "platform/owl/res_id.h"
 
 class TModule;
 
@@ -54,7 +54,7 @@ public:
     // Takes ownership of the bitmap.
     explicit TBitmap(HBITMAP bitmap);
     // The module's bitmap resource (IsOK() is false when it has none).
-    TBitmap(TModule& module, const platform::resource::ResourceName& name);
+    TBitmap(TModule& module, TResId name);
     int Width() const;
     int Height() const;
 };

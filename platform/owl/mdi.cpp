@@ -89,7 +89,7 @@ void TMDIClient::CeChildrenExist(TCommandEnabler& enabler)
     enabler.Enable(!Children().empty());
 }
 
-TMDIFrame::TMDIFrame(const char* title, platform::resource::ResourceName menu, TMDIClient& client, TModule* module)
+TMDIFrame::TMDIFrame(const char* title, TResId menu, TMDIClient& client, TModule* module)
     : TFrameWindow(nullptr, title, &client, false, module)
 {
     AssignMenu(std::move(menu));

@@ -38,7 +38,7 @@ private:
 
 class TMDIFrame : public TFrameWindow {
 public:
-    TMDIFrame(const char* title, platform::resource::ResourceName menu, TMDIClient& client, TModule* module = nullptr);
+    TMDIFrame(const char* title, TResId menu, TMDIClient& client, TModule* module = nullptr);
 
     TMDIClient* GetClientWindow() const { return static_cast<TMDIClient*>(ClientWnd); }
     void CommandRoute(std::vector<TEventHandler*>& route) override;

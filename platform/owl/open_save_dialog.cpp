@@ -38,7 +38,7 @@ const TResponseTable<TOpenSaveDialog> TOpenSaveDialog::Responses{&TDialog::Respo
     owl::OnCommand(IDCANCEL, &TOpenSaveDialog::CmCancel),
 }};
 
-TOpenSaveDialog::TOpenSaveDialog(TWindow* parent, TData& data, platform::resource::ResourceName template_id, bool save,
+TOpenSaveDialog::TOpenSaveDialog(TWindow* parent, TData& data, TResId template_id, bool save,
                                  TModule* module)
     : TDialog(parent, std::move(template_id), module), Data(data), save_(save)
 {
@@ -90,7 +90,7 @@ BOOL FileDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     return TDialog::Receive(file_dialog_being_created, dialog, message, wParam, lParam);
 }
 
-TFileOpenDialog::TFileOpenDialog(TWindow* parent, TData& data, platform::resource::ResourceName template_id,
+TFileOpenDialog::TFileOpenDialog(TWindow* parent, TData& data, TResId template_id,
                                  const char* title, TModule* module)
     : TOpenSaveDialog(parent, data, std::move(template_id), false, module)
 {
@@ -98,7 +98,7 @@ TFileOpenDialog::TFileOpenDialog(TWindow* parent, TData& data, platform::resourc
         SetCaption(title);
 }
 
-TFileSaveDialog::TFileSaveDialog(TWindow* parent, TData& data, platform::resource::ResourceName template_id,
+TFileSaveDialog::TFileSaveDialog(TWindow* parent, TData& data, TResId template_id,
                                  const char* title, TModule* module)
     : TOpenSaveDialog(parent, data, std::move(template_id), true, module)
 {

@@ -34,7 +34,7 @@ public:
     };
 
     // A template id of 0 takes the common dialog's standard template.
-    TOpenSaveDialog(TWindow* parent, TData& data, platform::resource::ResourceName template_id, bool save,
+    TOpenSaveDialog(TWindow* parent, TData& data, TResId template_id, bool save,
                     TModule* module = nullptr);
 
     static const TResponseTable<TOpenSaveDialog> Responses;
@@ -52,13 +52,13 @@ private:
 
 class TFileOpenDialog : public TOpenSaveDialog {
 public:
-    TFileOpenDialog(TWindow* parent, TData& data, platform::resource::ResourceName template_id = 0,
+    TFileOpenDialog(TWindow* parent, TData& data, TResId template_id = 0,
                     const char* title = nullptr, TModule* module = nullptr);
 };
 
 class TFileSaveDialog : public TOpenSaveDialog {
 public:
-    TFileSaveDialog(TWindow* parent, TData& data, platform::resource::ResourceName template_id = 0,
+    TFileSaveDialog(TWindow* parent, TData& data, TResId template_id = 0,
                     const char* title = nullptr, TModule* module = nullptr);
 };
 

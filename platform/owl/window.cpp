@@ -398,7 +398,7 @@ HWND TWindow::SetFocus()
     return ::SetFocus(HWindow);
 }
 
-void TWindow::SetCursor(TModule* module, const platform::resource::ResourceName& cursor)
+void TWindow::SetCursor(TModule* module, TResId cursor)
 {
     const HCURSOR loaded = LoadCursor(module != nullptr ? module->GetInstance() : HINSTANCE(), cursor);
     if (!loaded)

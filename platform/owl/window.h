@@ -16,7 +16,7 @@
 #include "platform/base/wintypes.h"
 #include "platform/owl/event_handler.h"
 #include "platform/owl/geometry.h"
-#include "platform/resource/resource_name.h"
+#include "platform/owl/res_id.h"
 #include "platform/user/window.h"
 
 class TApplication;
@@ -34,7 +34,7 @@ struct TWindowAttr {
     int W = 0;
     int H = 0;
     int Id = 0;
-    std::optional<platform::resource::ResourceName> Menu;  // a frame's menu resource
+    std::optional<TResId> Menu;  // a frame's menu resource
     void* Param = nullptr;
 };
 
@@ -98,7 +98,7 @@ public:
     HWND SetFocus();
     // The window's cursor from now on: the module's cursor resource (a null module: a standard
     // cursor such as IDC_ARROW).
-    void SetCursor(TModule* module, const platform::resource::ResourceName& cursor);
+    void SetCursor(TModule* module, TResId cursor);
     // The platform's message box owned by this window; the caption defaults to the
     // application's name.
     int MessageBox(const char* text, const char* caption = nullptr, UINT type = 0);

@@ -1,4 +1,4 @@
-#include "graphics/colour_tables.h"
+#include "graphics/color_tables.h"
 
 #include <algorithm>
 
