@@ -13,11 +13,12 @@
 // closing, the frame's own messages), tolvarin_wnd_progress.cpp (progress and busy state),
 // tolvarin_wnd_stereogram.cpp (stereogram commands, figure menu, zoom and grey, save questions),
 // tolvarin_wnd_settings.cpp (the settings dialog and the initialisation file),
-// tolvarin_wnd_patterns.cpp (the pattern collection and its dialog) and tolvarin_wnd_color.cpp
-// (the colour table).
+// tolvarin_wnd_patterns.cpp (the pattern collection and its dialog), tolvarin_wnd_color.cpp
+// (the colour table) and tolvarin_wnd_print.cpp (printing).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "main/engine/velks_settings.h"
 #include "platform/owl/mdi.h"
@@ -26,6 +27,7 @@ class TBButton;
 class TBStatic;
 class TColorWnd;
 class TGauge;
+class TPrinterInt;
 class TVelksWnd;
 class TVelkPatt;
 class TWelcome;
@@ -73,6 +75,9 @@ public:
     void CmGrayImage();
     // Opens the colour table for the active picture, or points the open one at it.
     void CmColorTable();
+    // Prints the active picture on one page; Printer Setup chooses the printer.
+    void CmPrint();
+    void CmPrinterSetup();
     // Asks, from the active child on, whether to save each unsaved picture window; false when a
     // picture the user wanted saved was not saved.
     bool AskSaveChildren();
@@ -101,6 +106,7 @@ public:
     TGauge* Gauge = nullptr;        // null until the first LayoutClient made the status controls
     TVelkPatt* PatternSet = nullptr;
     TWelcome* Splash;               // closed at the end of the set-up
+    std::unique_ptr<TPrinterInt> Printer;  // made by the set-up
 
 protected:
     void SetupWindow() override;

@@ -8,6 +8,7 @@
 #include "main/app/tolvarin_commands.h"
 #include "main/app/tolvarin_wnd.h"
 #include "main/engine/velk_patt.h"
+#include "main/print/printer_int.h"
 #include "platform/gdi/gdi.h"
 #include "platform/help/winhelp.h"
 #include "platform/owl/control.h"
@@ -91,6 +92,8 @@ const TResponseTable<TTolvarinWnd> TTolvarinWnd::Responses{&TMDIFrame::Responses
     owl::OnCommand(CM_PATTERNS, &TTolvarinWnd::CmPatterns),
     owl::OnCommand(CM_COLORTABLE, &TTolvarinWnd::CmColorTable),
     owl::OnCommand(CM_SETTINGS, &TTolvarinWnd::CmSettings),
+    owl::OnCommand(CM_PRINT, &TTolvarinWnd::CmPrint),
+    owl::OnCommand(CM_PRINTERSETUP, &TTolvarinWnd::CmPrinterSetup),
     owl::OnChildNotifyAny(IDB_STOP, &TTolvarinWnd::CmStop),
     owl::OnChildNotifyAny(IDB_EXIT, &TTolvarinWnd::CmExit),
     owl::OnCtlColor(&TTolvarinWnd::EvCtlColor),
@@ -156,6 +159,7 @@ void TTolvarinWnd::SetupWindow()
         control->SendMessage(WM_SETFONT, Font.value, 1);
     StopButton->EnableWindow(false);
     StoreSettings(0);
+    Printer = std::make_unique<TPrinterInt>(HWindow);
     if (Splash != nullptr)
         Splash->WaitAndClose();
 }

@@ -10,7 +10,7 @@
 #include "platform/print/printer_dc.h"
 #include "platform/rtl/dos_path.h"
 #include "tests/platform/gdi/gdi_fixtures.h"
-#include "tests/support/netpbm_peer.h"
+#include "tests/support/pdf_peer.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -77,7 +77,7 @@ TEST(PrintPicture, APicturePrintedToPdfLandsWhereItWasDrawn)
     DeleteObject(palette);
 
     const RgbPicture page =
-        tolvarin::test::RunPpmPeer("pdftoppm -r 300 -singlefile '" + pdf.string() + "'", dir.path() / "page.ppm");
+        tolvarin::test::RenderPdfPage(pdf, dir.path() / "page.ppm");
     ASSERT_NEAR(page.width, page_width, 2);
 
     // Poppler's page may differ from ours by a pixel: look a few pixels away from every edge.

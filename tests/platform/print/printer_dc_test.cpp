@@ -13,27 +13,13 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/rtl/dos_path.h"
+#include "tests/support/pdf_peer.h"
 #include "tests/support/test_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The number of pages poppler finds in a PDF file; 0 when it finds no PDF.
-int PdfPages(const fs::path& pdf)
-{
-    const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    char line[512];
-    while (pipe && std::fgets(line, sizeof line, pipe.get())) {
-        std::istringstream words(line);
-        std::string label;
-        int pages = 0;
-        if (words >> label >> pages && label == "Pages:")
-            return pages;
-    }
-    return 0;
-}
+using tolvarin::test::PdfPages;
 
 std::string ReadText(const fs::path& path)
 {
