@@ -3,12 +3,24 @@
 #include "common/messages.h"
 #include "platform/dialog/dialog.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/window_messages.h"
 
-std::int16_t PumpMessages(HWND window)
+namespace {
+
+constexpr UINT kFirstKeyMessage = WM_KEYDOWN;
+constexpr UINT kLastKeyMessage = 0x0108;
+
+bool IsKeyFor(const MSG& msg, HWND key_window)
+{
+    return key_window && msg.hwnd == key_window && msg.message >= kFirstKeyMessage &&
+           msg.message <= kLastKeyMessage;
+}
+
+std::int16_t Pump(HWND window, HWND key_window)
 {
     MSG msg;
     while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
-        if (!IsDialogMessage(window, &msg)) {
+        if (IsKeyFor(msg, key_window) || !IsDialogMessage(window, &msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }
@@ -20,4 +32,16 @@ std::int16_t PumpMessages(HWND window)
             return -1;
     }
     return 0;
+}
+
+}  // namespace
+
+std::int16_t PumpMessages(HWND window)
+{
+    return Pump(window, HWND());
+}
+
+std::int16_t PumpMessagesWithKeysTo(HWND window, HWND key_window)
+{
+    return Pump(window, key_window);
 }

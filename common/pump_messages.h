@@ -11,3 +11,6 @@
 // taken here is posted again, so that the program's own message loop still ends. `window`'s
 // dialog keyboard handling gets every message first. Never waits for a message.
 std::int16_t PumpMessages(HWND window);
+// The same, except that keyboard messages addressed to `key_window` go to it unchanged, without
+// passing the dialog keyboard handling first (so a window under work still gets its keys).
+std::int16_t PumpMessagesWithKeysTo(HWND window, HWND key_window);

@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "movie/movie_data.h"
+#include "movie/movie_file.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/owl/window.h"
 
@@ -77,4 +79,26 @@ public:
 
 protected:
     void SetupWindow() override;
+
+private:
+    // An Open or Edit that waits for the play loop to unwind.
+    enum class Deferred { None, Open, Edit };
+
+    // True when the movie plays: then playback stops and `what` runs once the loop has ended.
+    bool DeferWhilePlaying(Deferred what);
+    void RunDeferred();
+    // Takes the settings and loads the frames of a movie file's contents.
+    void LoadMovie(const MovieFileContents& contents);
+    // Loads the frame pictures with progress, the movie cursors and the message pump; a pump
+    // that ends the read leaves no frames.
+    void LoadFrames(const std::vector<std::string>& files);
+    void LoadFrame(std::int16_t type, const std::string& path, bool first_entry);
+    void DeleteFrames();
+    void SetMovieCursor(WORD cursor);
+    // Waits until the frame time has passed since t0: -1 when the pump ended playback meanwhile.
+    std::int16_t WaitFrameTime(DWORD t0);
+
+    int play_depth_ = 0;  // play loops running, nested ones included
+    Deferred deferred_ = Deferred::None;
+    WORD cursor_ = 0;     // the cursor resource the window shows; 0 for the class's arrow
 };

@@ -7,17 +7,24 @@
   1268 a window whose bar moves round its edges, 1269 question mark, 24310 open door with arrow;
 - the About picture 1250: a random-dot stereogram hiding a film frame, with two convergence
   dots above it and the product name "Tolvarin Movie Player 3.2" below;
-- the icon I1: a film strip of random dots.
+- the icon I1: a film strip of random dots;
+- the movie window's background "B2": 8 x 8 pixels of dark blue;
+- the cursors 2 (a clock face, while frames load) and 4 (a film camera), 32 x 32 monochrome,
+  hot spot at the top-left corner;
+- the movie editor's bitmap buttons, normal (id + 1000) and pressed (id + 3000): Next 211 an
+  upward triangle, Previous 214 a downward one, Set 221 a frame and the word "Set".
 
 All pictures use the 16 colours of the 4-bit display. Run it from anywhere; it rewrites the
 files. The output is committed, so the build does not need it."""
 
+import math
 import pathlib
 import random
+import struct
 
 from velks_drawing import (BLACK, BLUE, CYAN, FUCHSIA, GREY, LIME, NAVY, OLIVE, RED, SILVER, TEAL, WHITE,
                            YELLOW, Canvas, draw_copy, draw_exit, draw_help, draw_open, draw_play_movie,
-                           draw_save, draw_stop, title_picture, write_bmp, write_icon)
+                           draw_save, draw_stop, text_mask, title_picture, write_bmp, write_icon)
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "kindavo"
 
@@ -134,11 +141,128 @@ def draw_program_icon():
     return c
 
 
+# ---- Movie window: background and cursors ----
+
+def draw_background():
+    return Canvas(8, 8, NAVY)
+
+
+def write_cursor(path, rows):
+    """A 32 x 32 monochrome cursor with its hot spot at the top-left corner. rows: 32 texts of
+    32 characters, '#' black, 'o' white, anything else transparent."""
+    xor = b""
+    mask = b""
+    for row in reversed(rows):
+        bits = bytearray(4)
+        transparent = bytearray(4)
+        for x, ch in enumerate(row):
+            if ch == "o":
+                bits[x // 8] |= 0x80 >> (x % 8)
+            elif ch != "#":
+                transparent[x // 8] |= 0x80 >> (x % 8)
+        xor += bytes(bits)
+        mask += bytes(transparent)
+    colours = struct.pack("<BBBBBBBB", 0, 0, 0, 0, 255, 255, 255, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 1, 0, len(xor) + len(mask), 0, 0, 2, 0)
+    image = info + colours + xor + mask
+    header = struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", 32, 32, 2, 0, 0, 0, len(image), 22)
+    path.write_bytes(header + image)
+
+
+def cursor_rows(draw):
+    """Draws with BLACK and WHITE on a transparent (SILVER) canvas and gives the cursor rows."""
+    c = Canvas(32, 32, SILVER)
+    draw(c)
+    return ["".join("#" if p == BLACK else "o" if p == WHITE else "." for p in row) for row in c.pixels]
+
+
+def draw_clock(c):
+    c.disc(13, 13, 12.5, BLACK)                     # the face, with the hot spot at its corner
+    c.disc(13, 13, 11, WHITE)
+    for hour in range(12):
+        angle = 2 * math.pi * hour / 12
+        c.put(round(13 + 9 * math.cos(angle)), round(13 + 9 * math.sin(angle)), BLACK)
+    c.line(13, 13, 13, 5, BLACK, width=2)           # the hands at a quarter past twelve
+    c.line(13, 13, 19, 13, BLACK, width=2)
+    c.box(0, 0, 1, 1, BLACK)
+
+
+def draw_camera(c):
+    c.disc(8, 6, 5.5, BLACK)                        # two film reels on top
+    c.disc(8, 6, 3.5, WHITE)
+    c.disc(19, 6, 5.5, BLACK)
+    c.disc(19, 6, 3.5, WHITE)
+    c.box(2, 12, 24, 24, BLACK)                     # the body
+    c.box(4, 14, 22, 22, WHITE)
+    c.box(6, 16, 20, 20, BLACK)
+    c.polygon([(24, 16), (31, 12), (31, 26), (24, 22)], BLACK)  # the lens
+    c.box(0, 0, 1, 1, BLACK)
+
+
+# ---- Movie editor buttons: a bitmap covers the whole button ----
+
+STEP_BUTTON = (21, 24)       # 15 x 16 dialog units
+SET_BUTTON = (52, 37)        # 37 x 25 dialog units
+
+
+def bitmap_button(size, draw, pressed):
+    width, height = size
+    c = Canvas(width, height, SILVER)
+    right, bottom = width - 1, height - 1
+    if pressed:
+        c.frame(0, 0, right, bottom, BLACK)
+        c.box(1, 1, right - 1, 1, GREY)
+        c.box(1, 1, 1, bottom - 1, GREY)
+    else:
+        c.frame(0, 0, right, bottom, BLACK)
+        c.box(1, 1, right - 2, 1, WHITE)
+        c.box(1, 1, 1, bottom - 2, WHITE)
+        c.box(1, bottom - 1, right - 1, bottom - 1, GREY)
+        c.box(right - 1, 1, right - 1, bottom - 1, GREY)
+    c.dx = c.dy = 1 if pressed else 0
+    draw(c, YELLOW if pressed else None)
+    return c
+
+
+def draw_triangle(up):
+    def sign(c, lit):
+        w, h = STEP_BUTTON
+        cx = w // 2
+        points = [(cx - 6, 16), (cx + 6, 16), (cx, 7)] if up else [(cx - 6, 8), (cx + 6, 8), (cx, 17)]
+        c.polygon(points, lit or BLUE)
+        c.outline(points, BLACK)
+    return sign
+
+
+def draw_set(c, lit):
+    w, h = SET_BUTTON
+    c.box(8, 5, 43, 17, BLACK)                      # a film frame taking its picture
+    for x in range(10, 43, 5):
+        c.box(x, 6, x + 1, 7, WHITE)
+        c.box(x, 15, x + 1, 16, WHITE)
+    c.box(10, 9, 41, 13, lit or TEAL)
+    word = text_mask("Set", "DejaVu-Sans-Bold", 10)
+    c.mask((w - len(word[0])) // 2, h - len(word) - 5, word, BLACK)
+
+
+EDITOR_BUTTONS = {
+    211: (STEP_BUTTON, draw_triangle(True)),
+    214: (STEP_BUTTON, draw_triangle(False)),
+    221: (SET_BUTTON, draw_set),
+}
+
+
 def main():
     for number, draw in GLYPHS.items():
         write_bmp(OUT / f"glyph_{number}.bmp", glyph(draw))
     write_bmp(OUT / "about.bmp", draw_about())
     write_icon(OUT / "program.ico", draw_program_icon(), transparent=SILVER)
+    write_bmp(OUT / "background.bmp", draw_background())
+    write_cursor(OUT / "loading.cur", cursor_rows(draw_clock))
+    write_cursor(OUT / "camera.cur", cursor_rows(draw_camera))
+    for number, (size, draw) in EDITOR_BUTTONS.items():
+        write_bmp(OUT / f"button_{number}.bmp", bitmap_button(size, draw, pressed=False))
+        write_bmp(OUT / f"button_{number}_pressed.bmp", bitmap_button(size, draw, pressed=True))
 
 
 if __name__ == "__main__":

@@ -6,22 +6,25 @@
 
 namespace {
 
-TEST(PathParts, FileNamePartIsWhatFollowsTheLastSeparator)
+TEST(PathParts, TheLastSeparatorSplitsDirectoryAndFileName)
 {
     const struct {
         const char* path;
+        const char* directory;
         const char* name;
     } cases[] = {
-        {"C:\\PICS\\A.GIF", "A.GIF"},
-        {"A.GIF", "A.GIF"},
-        {"C:\\PICS\\", ""},
-        {"C:A.GIF", "C:A.GIF"},
-        {"Z:/home/ann/tree.bmp", "tree.bmp"},
-        {"C:\\PICS/SUB\\B.PCX", "B.PCX"},
-        {"", ""},
+        {"C:\\PICS\\A.GIF", "C:\\PICS\\", "A.GIF"},
+        {"A.GIF", "", "A.GIF"},
+        {"C:\\PICS\\", "C:\\PICS\\", ""},
+        {"C:A.GIF", "", "C:A.GIF"},
+        {"Z:/home/ann/tree.bmp", "Z:/home/ann/", "tree.bmp"},
+        {"C:\\PICS/SUB\\B.PCX", "C:\\PICS/SUB\\", "B.PCX"},
+        {"", "", ""},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(GetFileNamePart(c.path), c.name) << c.path;
+        EXPECT_EQ(GetDirectoryPart(c.path), c.directory) << c.path;
+    }
 }
 
 TEST(PathParts, AppendAddsOneBackslashUnlessThePathEndsWithASeparator)

@@ -1,0 +1,127 @@
+#include "tests/movie/movie_window.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "common/status_message.h"
+#include "graphics/bmp/bmp_front_end.h"
+#include "graphics/gif/gif_front_end.h"
+#include "graphics/pcx/pcx_front_end.h"
+#include "platform/gdi/gdi.h"
+#include "platform/rtl/dos_path.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/paint.h"
+#include "tests/common/program_start.h"
+
+namespace kindavo::test {
+
+const TResponseTable<MovieFrame> MovieFrame::Responses{&TFrameWindow::Responses, {
+    owl::OnMessage(WM_STATUSMSG, &MovieFrame::EvStatusMsg),
+    owl::OnCommand(kOpenCommand, &MovieFrame::CmOpen),
+    owl::OnCommand(kEditCommand, &MovieFrame::CmEdit),
+}};
+
+MovieFrame::MovieFrame(TMovWnd* movie) : TFrameWindow(nullptr, "Movie Test", movie), Movie(movie)
+{
+    Attr.X = 0;
+    Attr.Y = 0;
+    Attr.W = 320;
+    Attr.H = 240;
+}
+
+LRESULT MovieFrame::EvStatusMsg(WPARAM code, LPARAM record)
+{
+    const auto* status = reinterpret_cast<const StatusMsgRec*>(record);
+    progress.push_back({code, status->text, status->current, status->total, status->cancellable});
+    if (on_progress)
+        on_progress(progress.back());
+    return 0;
+}
+
+void MovieFrame::CmOpen()
+{
+    open_results.push_back(Movie->Open());
+}
+
+void MovieFrame::CmEdit()
+{
+    Movie->Edit();
+}
+
+MovieApplication::MovieApplication() : TApplication("Movie Test")
+{
+    tolvarin::test::StartLikeTheProgram();
+}
+
+void MovieApplication::InitMainWindow()
+{
+    movie = new TMovWnd(nullptr, "Book Window", "Untitled", HWND());
+    frame = new MovieFrame(movie);
+    movie->SetFrameWindow(frame);
+    SetMainWindow(frame);
+}
+
+void WritePicture(const std::string& path, int width, int height, COLORREF colour, PictureFormat format)
+{
+    LOGPALETTE* logical = static_cast<LOGPALETTE*>(operator new(sizeof(LOGPALETTE) + 2 * sizeof(PALETTEENTRY)));
+    logical->palVersion = 0x300;
+    logical->palNumEntries = 2;
+    logical->palPalEntry[0] = {0, 0, 0, 0};
+    logical->palPalEntry[1] = {GetRValue(colour), GetGValue(colour), GetBValue(colour), 0};
+    const HPALETTE palette = CreatePalette(logical);
+    operator delete(logical);
+
+    const HDC screen = GetDC(HWND());
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HPALETTE former_palette = SelectPalette(memory, palette, FALSE);
+    RealizePalette(memory);
+    const HGDIOBJ former_bitmap = SelectObject(memory, bitmap);
+    const HBRUSH brush = CreateSolidBrush(colour);
+    const RECT all{0, 0, static_cast<std::int16_t>(width), static_cast<std::int16_t>(height)};
+    FillRect(memory, &all, brush);
+    DeleteObject(brush);
+    SelectObject(memory, former_bitmap);
+    SelectPalette(memory, former_palette, FALSE);
+    DeleteDC(memory);
+    ReleaseDC(HWND(), screen);
+
+    BITMAP description{};
+    GetObject(bitmap, sizeof description, &description);
+    switch (format) {
+    case PictureFormat::Bmp:
+        TBmpIntf(HWND(), HWND()).WriteBmpFile(path.c_str(), description, bitmap, palette);
+        break;
+    case PictureFormat::Pcx:
+        TPcxIntf(HWND(), HWND()).WritePcxFile(path.c_str(), description, bitmap, palette);
+        break;
+    case PictureFormat::Gif:
+        TGifIntf(HWND(), HWND()).WriteGifFile(path.c_str(), description, bitmap, palette);
+        break;
+    }
+    DeleteObject(bitmap);
+    DeleteObject(palette);
+}
+
+void WriteText(const std::string& dos_path, const std::string& text)
+{
+    std::ofstream(*rtl::HostPath(dos_path), std::ios::binary) << text;
+}
+
+std::string ReadText(const std::string& dos_path)
+{
+    std::ostringstream text;
+    text << std::ifstream(*rtl::HostPath(dos_path), std::ios::binary).rdbuf();
+    return text.str();
+}
+
+void Pump()
+{
+    MSG msg;
+    while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+}  // namespace kindavo::test

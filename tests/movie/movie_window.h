@@ -1,0 +1,69 @@
+// A frame for movie-window tests: a frame window with the movie window as its client, which
+// records the progress messages it gets and runs the movie's Open and Edit on its commands, as
+// the player's frame does; and small real picture files written by the graphics library.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "movie/mov_wnd.h"
+#include "platform/owl/application.h"
+#include "platform/owl/frame_window.h"
+
+namespace kindavo::test {
+
+struct Progress {
+    WPARAM code;
+    std::string text;
+    std::int32_t current;
+    std::int32_t total;
+    std::int16_t cancellable;
+    friend bool operator==(const Progress&, const Progress&) = default;
+};
+
+// Commands of the test frame.
+inline constexpr UINT kOpenCommand = 24332;
+inline constexpr UINT kEditCommand = 1257;
+
+class MovieFrame : public TFrameWindow {
+public:
+    explicit MovieFrame(TMovWnd* movie);
+
+    static const TResponseTable<MovieFrame> Responses;
+    const TResponseTableBase& GetResponseTable() const override { return Responses; }
+
+    TMovWnd* Movie;
+    std::vector<Progress> progress;
+    std::function<void(const Progress&)> on_progress;
+    std::vector<std::int16_t> open_results;
+
+private:
+    LRESULT EvStatusMsg(WPARAM code, LPARAM record);
+    void CmOpen();
+    void CmEdit();
+};
+
+class MovieApplication : public TApplication {
+public:
+    MovieApplication();
+    void InitMainWindow() override;
+
+    TMovWnd* movie = nullptr;
+    MovieFrame* frame = nullptr;
+};
+
+enum class PictureFormat { Bmp, Pcx, Gif };
+
+// Writes a picture of one colour at a DOS path through the library's writer for the format.
+void WritePicture(const std::string& path, int width, int height, COLORREF colour,
+                  PictureFormat format = PictureFormat::Bmp);
+// Writes a movie file as text.
+void WriteText(const std::string& dos_path, const std::string& text);
+std::string ReadText(const std::string& dos_path);
+
+// Takes and dispatches every queued message.
+void Pump();
+
+}  // namespace kindavo::test
