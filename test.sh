@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds and runs the whole suite: once normally, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a short while.
+# Installs what the build needs, builds and runs the whole suite: once normally (and every
+# benchmark briefly), once under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz
+# targets for a short while.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
@@ -12,6 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVARIN_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+bench/run-once.sh build
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVARIN_WERROR=ON -DTOLVARIN_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"

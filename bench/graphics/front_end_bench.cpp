@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/private_folder.h"
 #include "graphics/bmp/bmp_front_end.h"
 #include "graphics/gif/gif_front_end.h"
 #include "graphics/pcx/pcx_front_end.h"
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr int kSide = 2048;
-
-std::filesystem::path folder;
 
 const gif_test::Image& Picture(int which)
 {
@@ -81,7 +80,7 @@ const DeviceBitmap& Bitmap(int which)
 
 std::string FileOf(const char* stem, int which, const char* extension)
 {
-    return (folder / (stem + std::to_string(which) + extension)).string();
+    return (bench::Folder() / (stem + std::to_string(which) + extension)).string();
 }
 
 void Pixels(benchmark::State& state)
@@ -136,10 +135,9 @@ void Write(benchmark::State& state, int (FrontEnd::*write)(const char*, BITMAP&,
     Pixels(state);
 }
 
-void GifIntfRead(benchmark::State& state)
+// The file giflib wrote of the picture, which both GIF readers read.
+std::string GiflibFile(int which)
 {
-    // Both GIF readers read the file giflib wrote.
-    const int which = int(state.range(0));
     const std::string file = FileOf("giflib", which, ".gif");
     if (!std::filesystem::exists(file)) {
         const gif_test::Bytes bytes = gif_test::GiflibWrite(Picture(which), 8);
@@ -147,17 +145,25 @@ void GifIntfRead(benchmark::State& state)
         std::fwrite(bytes.data(), 1, bytes.size(), out);
         std::fclose(out);
     }
-    Read(state, &TGifIntf::ReadGifFile, file);
+    return file;
+}
+
+void GifIntfRead(benchmark::State& state)
+{
+    Read(state, &TGifIntf::ReadGifFile, GiflibFile(int(state.range(0))));
 }
 
 void GiflibSlurp(benchmark::State& state)
 {
-    const std::string file = FileOf("giflib", int(state.range(0)), ".gif");
+    const std::string file = GiflibFile(int(state.range(0)));
     for (auto _ : state) {
         int error = 0;
         GifFileType* gif = DGifOpenFileName(file.c_str(), &error);
-        if (gif == nullptr || DGifSlurp(gif) != GIF_OK)
+        if (gif == nullptr || DGifSlurp(gif) != GIF_OK) {
             state.SkipWithError("giflib could not read");
+            DGifCloseFile(gif, &error);
+            break;
+        }
         benchmark::DoNotOptimize(gif->SavedImages[0].RasterBits);
         DGifCloseFile(gif, &error);
     }
@@ -177,6 +183,10 @@ void GiflibSpew(benchmark::State& state)
     for (auto _ : state) {
         int error = 0;
         GifFileType* gif = EGifOpenFileName(file.c_str(), false, &error);
+        if (gif == nullptr) {
+            state.SkipWithError("giflib could not open its file");
+            break;
+        }
         gif->SWidth = kSide;
         gif->SHeight = kSide;
         gif->SColorResolution = 8;
@@ -225,18 +235,4 @@ BENCHMARK(PcxIntfWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The pictures live in a private prefix of their own, without a display.
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char prefix[] = "/tmp/pictoran-bench-XXXXXX";
-    if (mkdtemp(prefix) == nullptr)
-        return 1;
-    setenv("TOLVARIN_PREFIX", prefix, 1);
-    folder = prefix;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(folder);
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunInPrivateFolder(argc, argv); }

@@ -1,7 +1,9 @@
 // GIF image data of 2048 × 2048 8-bit pictures, noise (the table fills again every few thousand
 // pixels) and a smooth gradient (long strings), decoded and encoded row by row by our LZW codec
-// and by giflib (DGifGetLine, EGifPutLine) in the same run. Both decoders read the same bytes,
-// written by giflib; rates are pixels per second.
+// and by giflib (DGifGetLine, EGifPutLine) in the same run. Both codecs work on a file stream:
+// both decoders read the same file, written by giflib, from a temporary file (ours from its image
+// data on, giflib from its start), and both encoders write into a temporary file from its start;
+// rates are pixels per second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,9 +26,10 @@ const Image& Picture(int which)
     return which == 0 ? noise : gradient;
 }
 
-const Bytes& GiflibFile(int which)
+// The file giflib wrote of the picture, in a temporary file.
+const ByteStream& GiflibFile(int which)
 {
-    static const Bytes files[] = {GiflibWrite(Picture(0), kBits), GiflibWrite(Picture(1), kBits)};
+    static const ByteStream files[] = {ByteStream(GiflibWrite(Picture(0), kBits)), ByteStream(GiflibWrite(Picture(1), kBits))};
     return files[which];
 }
 
@@ -35,14 +38,15 @@ void Pixels(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 
-// Our codec works on a file stream: the image data waits in a temporary file, and every round
-// decodes it from its start into a new picture, as giflib's round does from memory.
+// Every round decodes the image data from its start into a new picture.
 void OurDecoder(benchmark::State& state)
 {
-    const ImageData data = CutImageData(GiflibFile(static_cast<int>(state.range(0))));
-    const ByteStream in(data.subBlocks);
+    const ByteStream& in = GiflibFile(static_cast<int>(state.range(0)));
+    const Bytes file = in.Bytes();
+    const ImageData data = CutImageData(file);
+    const long start = static_cast<long>(file.size() - data.subBlocks.size());
     for (auto _ : state) {
-        std::rewind(in.get());
+        std::fseek(in.get(), start, SEEK_SET);
         std::vector<std::uint8_t> pixels(std::size_t{kSide} * kSide);
         GifDecoder decoder(in.get(), data.minCodeSize, kSide);
         decoder.init();
@@ -57,15 +61,15 @@ void OurDecoder(benchmark::State& state)
 
 void GiflibDecoder(benchmark::State& state)
 {
-    const Bytes& file = GiflibFile(static_cast<int>(state.range(0)));
+    const ByteStream& in = GiflibFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const Image image = GiflibRead(file);
+        std::rewind(in.get());
+        const Image image = GiflibRead(in.get());
         benchmark::DoNotOptimize(image.pixels.data());
     }
     Pixels(state);
 }
 
-// Every round writes the image data from the start of a temporary file.
 void OurEncoder(benchmark::State& state)
 {
     const Image& picture = Picture(static_cast<int>(state.range(0)));
@@ -88,9 +92,10 @@ void OurEncoder(benchmark::State& state)
 void GiflibEncoder(benchmark::State& state)
 {
     const Image& picture = Picture(static_cast<int>(state.range(0)));
+    const ByteStream out;
     for (auto _ : state) {
-        const Bytes file = GiflibWrite(picture, kBits);
-        benchmark::DoNotOptimize(file.data());
+        std::rewind(out.get());
+        GiflibWrite(picture, kBits, out.get());
     }
     Pixels(state);
 }

@@ -3,9 +3,6 @@
 // per stereogram, reading the map and writing to /dev/null).
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "bench/support/private_folder.h"
 #include "graphics/graph_io.h"
 #include "platform/gdi/device_context.h"
 #include "platform/rtl/dos_path.h"
@@ -30,7 +28,6 @@ constexpr std::int16_t kPyramids = 10;
 TVelksToolFrame& Frame()
 {
     static TVelksToolFrame* frame = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
         platform::user::automation::SetResponder([](const platform::user::automation::BoxShown&) { return 1; });
         static TVelksToolApp application;
         application.InitInstance();
@@ -44,8 +41,7 @@ TVelksToolFrame& Frame()
 // A grey depth map of size x size: a raised disc on a slope, as PGM and as an 8-bit BMP.
 fs::path DepthMap(int size, const char* extension)
 {
-    const fs::path folder = fs::temp_directory_path() / ("stereogram-bench-" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    const fs::path& folder = bench::Folder();
     const fs::path pgm = folder / ("depth" + std::to_string(size) + ".pgm");
     if (!fs::exists(pgm)) {
         std::ofstream out(pgm, std::ios::binary);
@@ -119,4 +115,4 @@ BENCHMARK(BM_PeerPamstereogram)->Arg(400)->Arg(1200)->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunInPrivateFolder(argc, argv); }

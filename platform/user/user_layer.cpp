@@ -5,6 +5,7 @@
 #include "platform/gdi/display.h"
 #include "platform/host/qt_application.h"
 #include "platform/kernel/message_beep.h"
+#include "platform/user/exit_teardown.h"
 #include "platform/user/mdi_client.h"
 #include "platform/user/window_geometry.h"
 #include "platform/user/window_parts.h"
@@ -18,6 +19,7 @@ void EnsureUserLayer()
         return;
     done = true;
     host::EnsureApplication();
+    ReleaseWindowsAtExit();
     const QRect screen = ScreenRect();
     gdi::SetScreenSize(screen.width(), screen.height());
     RegisterMdiClientClass();

@@ -1,10 +1,11 @@
-// Debian's giflib as the peer of our LZW codec: whole GIF files in memory written with
-// EGifPutLine and read with DGifGetLine, and the image data of a file cut out for our decoder
+// Debian's giflib as the peer of our LZW codec: whole GIF files in memory or on a stream written
+// with EGifPutLine and read with DGifGetLine, and the image data of a file cut out for our decoder
 // or wrapped around our encoder's output.
 #pragma once
 
 #include <gif_lib.h>
 
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -25,19 +26,10 @@ inline Bytes GreyTable(int bits)
     return table;
 }
 
-inline Bytes GiflibWrite(const Image& image, int bits)
+namespace giflib_detail {
+
+inline void Write(GifFileType* gif, int error, const Image& image, int bits)
 {
-    struct Sink {
-        static int Put(GifFileType* gif, const GifByteType* bytes, int count)
-        {
-            auto* out = static_cast<Bytes*>(gif->UserData);
-            out->insert(out->end(), bytes, bytes + count);
-            return count;
-        }
-    };
-    Bytes file;
-    int error = 0;
-    GifFileType* gif = EGifOpen(&file, Sink::Put, &error);
     if (!gif)
         throw std::runtime_error("EGifOpen failed");
     const Bytes table = GreyTable(bits);
@@ -53,26 +45,10 @@ inline Bytes GiflibWrite(const Image& image, int bits)
     GifFreeMapObject(map);
     if (!ok)
         throw std::runtime_error("giflib could not write the image");
-    return file;
 }
 
-// The pixels of a file's first image, read with DGifGetLine.
-inline Image GiflibRead(const Bytes& file)
+inline Image Read(GifFileType* gif, int error)
 {
-    struct Source {
-        const Bytes* bytes;
-        std::size_t at;
-        static int Get(GifFileType* gif, GifByteType* into, int count)
-        {
-            auto* source = static_cast<Source*>(gif->UserData);
-            const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), source->bytes->size() - source->at);
-            std::memcpy(into, source->bytes->data() + source->at, n);
-            source->at += n;
-            return static_cast<int>(n);
-        }
-    } source{&file, 0};
-    int error = 0;
-    GifFileType* gif = DGifOpen(&source, Source::Get, &error);
     if (!gif)
         throw std::runtime_error("DGifOpen failed");
     Image image;
@@ -102,6 +78,69 @@ inline Image GiflibRead(const Bytes& file)
     if (!ok)
         throw std::runtime_error("giflib could not read the image");
     return image;
+}
+
+}  // namespace giflib_detail
+
+// A whole GIF file written with EGifPutLine, in memory or onto a stream at its position.
+inline Bytes GiflibWrite(const Image& image, int bits)
+{
+    struct Sink {
+        static int Put(GifFileType* gif, const GifByteType* bytes, int count)
+        {
+            auto* out = static_cast<Bytes*>(gif->UserData);
+            out->insert(out->end(), bytes, bytes + count);
+            return count;
+        }
+    };
+    Bytes file;
+    int error = 0;
+    giflib_detail::Write(EGifOpen(&file, Sink::Put, &error), error, image, bits);
+    return file;
+}
+
+inline void GiflibWrite(const Image& image, int bits, std::FILE* out)
+{
+    struct Sink {
+        static int Put(GifFileType* gif, const GifByteType* bytes, int count)
+        {
+            return static_cast<int>(std::fwrite(bytes, 1, static_cast<std::size_t>(count), static_cast<std::FILE*>(gif->UserData)));
+        }
+    };
+    int error = 0;
+    giflib_detail::Write(EGifOpen(out, Sink::Put, &error), error, image, bits);
+}
+
+// The pixels of a file's first image, read with DGifGetLine from memory or from a stream at its
+// position.
+inline Image GiflibRead(const Bytes& file)
+{
+    struct Source {
+        const Bytes* bytes;
+        std::size_t at;
+        static int Get(GifFileType* gif, GifByteType* into, int count)
+        {
+            auto* source = static_cast<Source*>(gif->UserData);
+            const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), source->bytes->size() - source->at);
+            std::memcpy(into, source->bytes->data() + source->at, n);
+            source->at += n;
+            return static_cast<int>(n);
+        }
+    } source{&file, 0};
+    int error = 0;
+    return giflib_detail::Read(DGifOpen(&source, Source::Get, &error), error);
+}
+
+inline Image GiflibRead(std::FILE* in)
+{
+    struct Source {
+        static int Get(GifFileType* gif, GifByteType* into, int count)
+        {
+            return static_cast<int>(std::fread(into, 1, static_cast<std::size_t>(count), static_cast<std::FILE*>(gif->UserData)));
+        }
+    };
+    int error = 0;
+    return giflib_detail::Read(DGifOpen(in, Source::Get, &error), error);
 }
 
 // The image data of a file's first image: the minimum code size, and the sub-blocks behind it
