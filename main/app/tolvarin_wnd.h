@@ -14,7 +14,8 @@
 // tolvarin_wnd_stereogram.cpp (stereogram commands, figure menu, zoom and grey, save questions),
 // tolvarin_wnd_settings.cpp (the settings dialog and the initialisation file),
 // tolvarin_wnd_patterns.cpp (the pattern collection and its dialog), tolvarin_wnd_color.cpp
-// (the colour table) and tolvarin_wnd_print.cpp (printing).
+// (the colour table), tolvarin_wnd_print.cpp (printing), tolvarin_wnd_movie.cpp (starting and
+// telling the movie player) and tolvarin_wnd_help.cpp (the help file and the information boxes).
 #pragma once
 
 #include <cstdint>
@@ -92,6 +93,17 @@ public:
     // fails ends the loading and closes the splash window. The program's directory is current
     // afterwards.
     void LoadPatterns(std::int16_t initial_index, std::int16_t count);
+
+    // Find the movie player's frame, starting the player when none runs, and post it
+    // WM_EDITMOVIE or WM_PLAYMOVIE; nothing comes back.
+    void CmEditMovie();
+    void CmPlayMovie();
+    // The help file's contents, and its topic "Tolvarin Overview".
+    void CmHelpIndex();
+    void CmHelpTopic();
+    void CmAbout();
+    // The graphics library's version text in a box.
+    void CmGraphicsLib();
 
     TColorWnd* ColorWnd = nullptr;  // the colour table window while it exists; not owned
     TBButton* Buttons[10];          // 251 to 258, Exit 270, Help 269

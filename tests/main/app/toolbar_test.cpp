@@ -56,9 +56,9 @@ TEST(Toolbar, AButtonRunsTheFramesHandlerOfItsCommandAndStaysGrayedWithoutOne)
         SendMessage(frame.HWindow, WM_STATUSMSG, code, reinterpret_cast<LPARAM>(&record));
 
     EXPECT_TRUE(IsWindowEnabled(ControlOf(frame, IDB_OPEN)));
-    for (const int id : {IDB_ZOOMIN, IDB_ZOOMOUT, IDB_MAKEVELKS, IDB_PRINT})
+    for (const int id : {IDB_ZOOMIN, IDB_ZOOMOUT, IDB_MAKEVELKS, IDB_PRINT, IDB_PLAYMOVIE, IDB_HELP})
         EXPECT_TRUE(IsWindowEnabled(ControlOf(frame, id))) << id;
-    for (const int id : {IDB_SAVE, IDB_PLAYMOVIE, IDB_COPY, IDB_HELP})
+    for (const int id : {IDB_SAVE, IDB_COPY})
         EXPECT_FALSE(IsWindowEnabled(ControlOf(frame, id))) << id;
     Click(frame, IDB_OPEN);
     Click(frame, IDB_SAVE);
