@@ -17,6 +17,8 @@ SystemPrinterOutput::SystemPrinterOutput(const std::string& printer, const std::
     printer_.setPrinterName(QString::fromStdString(printer));
     printer_.setDocName(QString::fromStdString(title));
     printer_.setFullPage(true);
+    // Pages are printed in their colours; a queue that says nothing of colour would get grey.
+    printer_.setColorMode(QPrinter::Color);
     printer_.setPageLayout(LayoutOf(setup));
 }
 

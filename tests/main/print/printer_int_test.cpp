@@ -18,6 +18,7 @@
 #include "platform/user/window_messages.h"
 #include "tests/common/program_start.h"
 #include "tests/platform/commdlg/file_dialog_driver.h"
+#include "tests/support/message_boxes_shown.h"
 #include "tests/support/pdf_peer.h"
 #include "tests/support/test_paths.h"
 
@@ -26,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace automation = platform::user::automation;
 using namespace test_file_dialog;
+using tolvarin::test::MessageBoxesShown;
 using tolvarin::test::PdfPages;
 
 class PrinterIntTest : public testing::Test {
@@ -76,15 +78,6 @@ protected:
         return landscape;
     }
 
-    std::vector<automation::BoxShown> MessageBoxes() const
-    {
-        std::vector<automation::BoxShown> boxes;
-        for (const automation::BoxShown& box : automation::BoxesShown())
-            if (box.kind.ends_with("MessageBox"))
-                boxes.push_back(box);
-        return boxes;
-    }
-
     tolvarin::test::TempDir dir{"printer-int"};
     const fs::path first = dir.path() / "first.pdf";
     const fs::path second = dir.path() / "second.pdf";
@@ -116,7 +109,7 @@ TEST_F(PrinterIntTest, DocumentsGoToTheProfilesPrinterUntilASetupIsAcceptedAndAf
     EXPECT_EQ(printer.SetupChosen, 0);
     EXPECT_FALSE(PrintOneLine(printer));
     EXPECT_EQ(PdfPages(second), 1);
-    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_TRUE(MessageBoxesShown().empty());
 }
 
 TEST_F(PrinterIntTest, TheFaxCoverPageGoesToTheFaxDriverWhichIsNotHere)
@@ -128,7 +121,7 @@ TEST_F(PrinterIntTest, TheFaxCoverPageGoesToTheFaxDriverWhichIsNotHere)
         automation::ClearBoxesShown();
         EXPECT_EQ(printer.BeginDocument(name), 0);
         EXPECT_EQ(printer.Started, 0);
-        const auto boxes = MessageBoxes();
+        const auto boxes = MessageBoxesShown();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Printer initialization failed.");
         EXPECT_EQ(boxes[0].caption, "Error");
@@ -147,15 +140,15 @@ TEST_F(PrinterIntTest, ADriverThatRefusesTheChosenSettingsStopsTheDocumentWithou
     printer.DevMode->dmPaperSize = 999;  // a paper no driver has
     EXPECT_EQ(printer.BeginDocument("Tree.bmp"), 0);
     EXPECT_EQ(printer.Started, 0);
-    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_TRUE(MessageBoxesShown().empty());
     EXPECT_FALSE(fs::exists(first));
 
     // A profile printer without a driver fails when its context is made, with the box.
     WriteProfileString("windows", "device", "Laser,NODRIVER,LPT1:");
     SetupCancelled(printer);
     EXPECT_EQ(printer.BeginDocument("Tree.bmp"), 0);
-    ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_EQ(MessageBoxes()[0].text, "Printer initialization failed.");
+    ASSERT_EQ(MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(MessageBoxesShown()[0].text, "Printer initialization failed.");
 }
 
 TEST_F(PrinterIntTest, TextLinesStartOnTheFourthLineAndAPageHoldsSixLinesLessThanItHasRoom)
