@@ -3,7 +3,7 @@
 
 TOLVARIN_PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev fonts-dejavu-core googletest libgtest-dev libbenchmark-dev
+  qt6-base-dev libx11-dev fonts-dejavu-core googletest libgtest-dev libbenchmark-dev
   netpbm imagemagick giflib-tools libgif-dev mscompress poppler-utils xvfb xauth xdotool
   cups-daemon cups-client
 )

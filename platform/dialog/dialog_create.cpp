@@ -62,6 +62,8 @@ WORD DefaultButtonOf(const resource::DialogTemplate& dialog_template)
     return IDOK;
 }
 
+}  // namespace
+
 HWND FirstTabStop(HWND dialog)
 {
     const std::vector<HWND> children = controls::ChildrenInOrder(dialog);
@@ -72,8 +74,6 @@ HWND FirstTabStop(HWND dialog)
     }
     return children.empty() ? HWND() : children.front();
 }
-
-}  // namespace
 
 HWND CreateDialogFromTemplate(HINSTANCE instance, const resource::DialogTemplate& dialog_template, HWND owner,
                               DLGPROC procedure, LPARAM param, bool modal)

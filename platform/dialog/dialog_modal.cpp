@@ -1,5 +1,5 @@
 // Modal dialogs: the owner is disabled while the dialog's own loop runs; the loop ends after
-// the message in which EndDialog was called. A WM_QUIT taken by the loop ends the dialog too
+// the message in which EndDialog was called, and EndDialog enables the owner again. A WM_QUIT taken by the loop ends the dialog too
 // and is posted again for the program's own loop.
 #include <utility>
 
@@ -25,8 +25,10 @@ std::function<void(HWND)>& Responder()
 int RunModal(HWND dialog, HWND owner)
 {
     const bool owner_was_enabled = owner && IsWindowEnabled(owner);
-    if (owner_was_enabled)
+    if (owner_was_enabled) {
         EnableWindow(owner, FALSE);
+        FindDialog(dialog)->owner_to_enable = owner;
+    }
     if (Responder())
         Responder()(dialog);
     MSG msg;
@@ -45,7 +47,7 @@ int RunModal(HWND dialog, HWND owner)
     }
     const DialogState* state = FindDialog(dialog);
     const int result = state != nullptr && state->ended ? state->result : IDCANCEL;
-    if (owner_was_enabled)
+    if (owner_was_enabled && !IsWindowEnabled(owner))
         EnableWindow(owner, TRUE);
     if (IsWindow(dialog))
         DestroyWindow(dialog);
@@ -91,6 +93,9 @@ BOOL EndDialog(HWND dialog, int result)
         return FALSE;
     state->ended = true;
     state->result = result;
+    // The owner is enabled again before the dialog goes, so that it becomes the active window.
+    if (const HWND owner = std::exchange(state->owner_to_enable, HWND()))
+        EnableWindow(owner, TRUE);
     ShowWindow(dialog, SW_HIDE);
     return TRUE;
 }

@@ -18,6 +18,17 @@ LRESULT DialogClassProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     return DefDlgProc(dialog, message, wParam, lParam);
 }
 
+// An activated dialog gives the focus back to the control that had it, else to its first tab stop.
+void RestoreFocus(HWND dialog, const DialogState& state)
+{
+    const HWND focus = GetFocus();
+    if (focus && IsChild(dialog, focus))
+        return;
+    const bool saved = state.saved_focus && IsChild(dialog, state.saved_focus) && IsWindowEnabled(state.saved_focus);
+    if (const HWND target = saved ? state.saved_focus : FirstTabStop(dialog))
+        SetFocus(target);
+}
+
 }  // namespace
 
 void RegisterDialogClass(const char* name, HBRUSH background)
@@ -53,6 +64,21 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CLOSE:
         SendMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(GetDlgItem(dialog, IDCANCEL).value, BN_CLICKED));
+        return 0;
+    case WM_ACTIVATE:
+        if (state == nullptr)
+            return DefWindowProc(dialog, message, wParam, lParam);
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus && IsChild(dialog, focus))
+                state->saved_focus = focus;
+        } else if (HIWORD(static_cast<DWORD>(lParam)) == 0) {
+            platform::dialog::RestoreFocus(dialog, *state);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        if (state != nullptr)
+            platform::dialog::RestoreFocus(dialog, *state);
         return 0;
     case DM_GETDEFID:
         return state != nullptr ? MAKELONG(state->default_id, DC_HASDEFID) : 0;

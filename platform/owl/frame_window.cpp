@@ -14,6 +14,8 @@ TMenuDescr::TMenuDescr(TResId name, int file, int edit, int container, int objec
 
 const TResponseTable<TFrameWindow> TFrameWindow::Responses{&TWindow::Responses, {
     owl::OnSize(&TFrameWindow::EvSize),
+    owl::OnActivate(&TFrameWindow::EvActivate),
+    owl::OnSetFocus(&TFrameWindow::EvSetFocus),
     owl::OnCommand(CM_EXIT, &TFrameWindow::CmExit),
 }};
 
@@ -87,6 +89,26 @@ void TFrameWindow::EvSize(UINT, TSize&)
 {
     LayoutClientWindow();
     DefaultProcessing();
+}
+
+void TFrameWindow::EvActivate(UINT active, bool, HWND)
+{
+    if (active == WA_INACTIVE) {
+        const HWND focus = ::GetFocus();
+        if (focus && ::IsChild(HWindow, focus))
+            HWndRestoreFocus = focus;
+    }
+    DefaultProcessing();
+}
+
+void TFrameWindow::EvSetFocus(HWND)
+{
+    if (HWndRestoreFocus && ::IsChild(HWindow, HWndRestoreFocus) && ::IsWindowEnabled(HWndRestoreFocus))
+        ::SetFocus(HWndRestoreFocus);
+    else if (ClientWnd != nullptr && ClientWnd->HWindow)
+        ::SetFocus(ClientWnd->HWindow);
+    else
+        DefaultProcessing();
 }
 
 void TFrameWindow::LayoutClientWindow()

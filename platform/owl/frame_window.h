@@ -1,6 +1,8 @@
 // TFrameWindow: a top-level window with a menu, an icon and, optionally, a client window that
 // fills its client area. Its commands go to itself, then to the client window, then to the
-// application. The exit command (CM_EXIT) closes the main window.
+// application. The exit command (CM_EXIT) closes the main window. The frame passes the keyboard
+// focus on: to the window inside it that had the focus when it was last deactivated, else to the
+// client window.
 #pragma once
 
 #include "platform/owl/window.h"
@@ -38,11 +40,14 @@ public:
 protected:
     void SetupWindow() override;
     void EvSize(UINT size_type, TSize& size);
+    void EvActivate(UINT active, bool minimized, HWND other);
+    void EvSetFocus(HWND lost);
     void CmExit();
     // Places the client window over the whole client area.
     virtual void LayoutClientWindow();
 
     TWindow* ClientWnd;
+    HWND HWndRestoreFocus;
 
 private:
     HICON icon_;

@@ -1,7 +1,10 @@
-// main for programs whose entry is OwlMain: it gets the arguments as they are.
+// main for programs whose entry is OwlMain: it gets the arguments, host paths turned into DOS paths.
+#include "platform/kernel/program_arguments.h"
 #include "platform/owl/program_entry.h"
 
 int main(int argc, char** argv)
 {
-    return platform::entry::RunProgram(argc, argv, [argc, argv] { return OwlMain(argc, argv); });
+    platform::kernel::ProgramArguments arguments(argc, argv);
+    return platform::entry::RunProgram(argc, argv,
+                                       [&arguments] { return OwlMain(arguments.Count(), arguments.Values()); });
 }

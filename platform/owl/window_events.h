@@ -65,6 +65,28 @@ TResponseEntry OnKeyDown(void (T::*handler)(UINT key, UINT repeat_count, UINT fl
     });
 }
 
+// WM_ACTIVATE: WA_INACTIVE, WA_ACTIVE or WA_CLICKACTIVE, whether the window is minimised, and the
+// window that loses or gains the activation.
+template <typename T>
+TResponseEntry OnActivate(void (T::*handler)(UINT active, bool minimized, HWND other))
+{
+    return OnMessageCracked(WM_ACTIVATE, [handler](TEventHandler& object, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        (As<T>(object).*handler)(LOWORD(static_cast<DWORD>(wParam)), HIWORD(static_cast<DWORD>(lParam)) != 0,
+                                 HWND(LOWORD(static_cast<DWORD>(lParam))));
+        return 0;
+    });
+}
+
+// WM_SETFOCUS: the window that lost the focus.
+template <typename T>
+TResponseEntry OnSetFocus(void (T::*handler)(HWND lost))
+{
+    return OnMessageCracked(WM_SETFOCUS, [handler](TEventHandler& object, WPARAM wParam, LPARAM) -> LRESULT {
+        (As<T>(object).*handler)(HWND(static_cast<WORD>(wParam)));
+        return 0;
+    });
+}
+
 // WM_CTLCOLOR: the control's device context, the control and its kind; answers a brush.
 template <typename T>
 TResponseEntry OnCtlColor(HBRUSH (T::*handler)(HDC dc, HWND control, UINT control_type))

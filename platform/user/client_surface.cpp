@@ -13,7 +13,6 @@ ClientSurface::ClientSurface(HWND window, QWidget* parent) : QWidget(parent), wi
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
 }
 
 void ClientSurface::paintEvent(QPaintEvent* event)

@@ -1,5 +1,6 @@
 // Private: the widget that shows a window's client area from its backing store and turns the
-// user's input into posted messages. It never calls the program.
+// user's input into posted messages. It never calls the program. A click gives it no focus, as a
+// click gives none to a window on Windows; the focus comes from SetFocus and from activation.
 #pragma once
 
 #include <QWidget>

@@ -75,6 +75,10 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
         return 0;
     switch (message) {
     case WM_SYSCOMMAND: return user::SystemCommand(window, wparam);
+    case WM_ACTIVATE:
+        if (LOWORD(wparam) != WA_INACTIVE && HIWORD(DWORD(lparam)) == 0)
+            SetFocus(window);
+        return 0;
     case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_PAINT: user::Paint(window); return 0;
     case WM_ERASEBKGND: return user::EraseBackground(*w, HDC(WORD(wparam))) ? 1 : 0;

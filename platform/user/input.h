@@ -9,7 +9,8 @@ HWND SetCapture(HWND window);
 void ReleaseCapture();
 HWND GetCapture();
 
-// The state of a key or mouse button: the high bit is set while it is down.
+// The state of a key or mouse button: the high bit is set while it is down, the low bit while
+// Caps Lock or Num Lock is toggled on.
 std::int16_t GetKeyState(int virtual_key);
 void GetCursorPos(POINT* point);
 

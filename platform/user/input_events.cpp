@@ -7,6 +7,7 @@
 
 #include "platform/rtl/int16.h"
 #include "platform/user/input.h"
+#include "platform/user/lock_keys.h"
 #include "platform/user/posted_queue.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_object.h"
@@ -182,7 +183,8 @@ std::int16_t GetKeyState(int virtual_key)
     case VK_MENU: down = modifiers & Qt::AltModifier; break;
     default: break;
     }
-    return down ? std::int16_t(-128) : std::int16_t(0);
+    const std::int16_t toggled = platform::user::LockKeyOn(virtual_key) ? 1 : 0;
+    return std::int16_t((down ? -128 : 0) | toggled);
 }
 
 void GetCursorPos(POINT* point)

@@ -151,6 +151,10 @@ LRESULT ClientProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_MDICREATE: return CreateChild(*state, *reinterpret_cast<const MDICREATESTRUCT*>(lparam));
     case WM_MDIDESTROY: DestroyWindow(child); return 0;
     case WM_MDIACTIVATE: ActivateMdiChild(*state, child); return 0;
+    case WM_SETFOCUS:
+        if (state->active && !IsIconic(state->active))
+            SetFocus(state->active);
+        return 0;
     case WM_MDIGETACTIVE: return LRESULT(MAKELONG(state->active.value, IsZoomed(state->active) ? 1 : 0));
     case WM_MDINEXT:
         ActivateMdiChild(*state, Neighbour(*state, child ? child : state->active, lparam != 0));

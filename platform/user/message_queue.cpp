@@ -16,6 +16,7 @@
 #include "platform/user/other_programs.h"
 #include "platform/user/user_layer.h"
 #include "platform/user/window_object.h"
+#include "platform/user/window_parts.h"
 
 namespace platform::user {
 
@@ -108,6 +109,10 @@ bool Take(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
         return false;
     last_taken = taken;
     // A mouse message lets its window choose the cursor first.
+    const bool button_down = taken.message == WM_LBUTTONDOWN || taken.message == WM_RBUTTONDOWN ||
+                             taken.message == WM_MBUTTONDOWN;
+    if (remove && button_down)
+        ActivateForButtonPress(taken.hwnd);
     if (remove && taken.message >= WM_MOUSEMOVE && taken.message <= WM_MBUTTONDBLCLK && FindWindowObject(taken.hwnd))
         SendToWindow(taken.hwnd, WM_SETCURSOR, taken.hwnd.value, MAKELPARAM(HTCLIENT, WORD(taken.message)));
     if (msg != nullptr)

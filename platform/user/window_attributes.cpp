@@ -13,7 +13,6 @@ namespace user = platform::user;
 namespace platform::user {
 namespace {
 HWND focus;
-HWND active;
 
 template <typename Value>
 Value ReadExtra(const Window& w, int offset)
@@ -32,6 +31,16 @@ Value WriteExtra(Window& w, int offset, Value value)
         std::memcpy(w.extra_bytes.data() + offset, &value, sizeof(Value));
     return previous;
 }
+
+// Keys go where Qt has its focus: without a focus window, no widget of the layer keeps it.
+void ClearQtFocus(HWND previous)
+{
+    const Window* w = FindWindowObject(previous);
+    if (w != nullptr && !w->client.isNull()) {
+        LayerGeometryChange layer_change;
+        w->client->clearFocus();
+    }
+}
 }  // namespace
 
 void FocusMovedByUser(HWND window)
@@ -49,8 +58,7 @@ void ForgetFocusAndActivation(HWND window)
 {
     if (focus == window)
         focus = nullptr;
-    if (active == window)
-        active = nullptr;
+    ForgetActivation(window);
 }
 
 }  // namespace platform::user
@@ -107,6 +115,8 @@ HWND SetFocus(HWND window)
     if (previous)
         SendMessage(previous, WM_KILLFOCUS, window.value, 0);
     user::focus = window;
+    if (!window)
+        user::ClearQtFocus(previous);
     if (user::Window* w = user::FindWindowObject(window)) {
         if (!w->client.isNull()) {
             user::LayerGeometryChange layer_change;  // Qt's focus signal is the layer's own doing
@@ -118,25 +128,6 @@ HWND SetFocus(HWND window)
 }
 
 HWND GetFocus() { return user::focus; }
-
-HWND GetActiveWindow() { return user::active; }
-
-HWND SetActiveWindow(HWND window)
-{
-    const HWND previous = user::active;
-    user::Window* w = user::FindWindowObject(window);
-    if (w == nullptr || !w->IsTopLevel() || window == previous)
-        return previous;
-    if (previous)
-        SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(window.value, 0));
-    user::active = window;
-    if ((w = user::FindWindowObject(window)) != nullptr && !w->outer.isNull()) {
-        w->outer->raise();
-        w->outer->activateWindow();
-    }
-    SendMessage(window, WM_ACTIVATE, WA_ACTIVE, MAKELPARAM(previous.value, 0));
-    return previous;
-}
 
 BOOL BringWindowToTop(HWND window)
 {

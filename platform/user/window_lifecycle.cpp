@@ -69,6 +69,9 @@ void MakeWidgets(Window& w, const QRect& rect)
     if (!w.IsTopLevel()) {
         if (IsMdiClient(w.parent)) {
             QWidget* content = MakeClient(w, nullptr);
+            // A click on an MDI child activates it, and the activated child has the focus.
+            if (!w.window_class->make_client)
+                w.client->setFocusPolicy(Qt::ClickFocus);
             w.outer = MakeMdiChildFrame(w.parent, w.handle, content);
             w.outer->setWindowTitle(QString::fromLatin1(w.text.c_str()));
             w.mdi_child = true;

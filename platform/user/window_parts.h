@@ -26,6 +26,12 @@ void ReleaseWindowDCs(Window& window);
 void TextChanged(Window& window, const char* text);
 
 void ForgetFocusAndActivation(HWND window);
+void ForgetActivation(HWND window);
+// The window is hidden or destroyed: when it is the active window, its owner or another visible
+// top-level window becomes active (or none, and the focus leaves it).
+void ActiveWindowGoing(HWND window);
+// A mouse button went down on the window: its top-level window becomes active first.
+void ActivateForButtonPress(HWND window);
 // The user moved the keyboard focus (a click, Tab in Qt): GetFocus follows at once, and the two
 // windows hear of it by posted WM_KILLFOCUS and WM_SETFOCUS.
 void FocusMovedByUser(HWND window);

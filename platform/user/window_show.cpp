@@ -3,6 +3,7 @@
 #include "platform/user/paint_internal.h"
 #include "platform/user/window_geometry.h"
 #include "platform/user/window_object.h"
+#include "platform/user/window_parts.h"
 
 namespace platform::user {
 
@@ -100,6 +101,8 @@ BOOL ShowWindow(HWND window, int show_state)
     user::SyncGeometry(*w, true);
     if (w->IsTopLevel() && user::Activates(show_state) && IsWindow(window))
         SetActiveWindow(window);
+    else if (w->IsTopLevel() && !visible)
+        user::ActiveWindowGoing(window);
     return was_visible ? TRUE : FALSE;
 }
 

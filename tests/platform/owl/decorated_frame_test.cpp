@@ -106,6 +106,23 @@ TEST_F(DecoratedFrame, IdleEnablingGraysButtonsWhoseCommandNobodyHandlesAndClick
     EXPECT_EQ(calls, std::vector<std::string>{"open"});
 }
 
+// Enter and Escape reach the movie window: it has the focus once the frame is shown, and a
+// user's click on the tool bar leaves it there.
+TEST_F(DecoratedFrame, TheClientKeepsTheFocusWhenTheToolBarIsClicked)
+{
+    ShowWindow(player.frame->HWindow, SW_SHOWNORMAL);
+    const HWND movie = player.frame->GetClientWindow()->HWindow;
+    EXPECT_EQ(GetFocus(), movie);
+    const TRect& open = player.bar->GadgetWithId(24332)->Bounds;
+    automation::SendMouse(player.bar->HWindow, automation::MouseAction::Press, open.left + 2, open.top + 2, MK_LBUTTON,
+                          MK_LBUTTON);
+    automation::SendMouse(player.bar->HWindow, automation::MouseAction::Release, open.left + 2, open.top + 2,
+                          MK_LBUTTON, 0);
+    Pump();
+    EXPECT_EQ(calls, std::vector<std::string>{"open"});
+    EXPECT_EQ(GetFocus(), movie);
+}
+
 TEST_F(DecoratedFrame, TheToolBarMovesTopLeftRightAndBackToTheTop)
 {
     TControlBar& bar = *player.bar;

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog/dialog_automation.h"
 #include "platform/owl/application.h"
+#include "platform/owl/dialog.h"
 #include "platform/owl/frame_window.h"
 #include "platform/user/automation.h"
 #include "platform/user/menu.h"
+#include "platform/user/input.h"
 #include "platform/user/message_queue.h"
 
 namespace {
@@ -108,6 +111,41 @@ TEST(FrameWindow, ExitClosesTheMainWindowAndEndsTheLoop)
     MSG msg;
     ASSERT_TRUE(PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_QUIT);
+}
+
+// Keys reach the client at start-up and after a dialog; a window inside the frame that had the
+// focus when another window became active gets it back.
+TEST(FrameWindow, TheFocusGoesToTheClientAndBackToTheWindowThatHadIt)
+{
+    Application application;
+    application.InitInstance();
+    TFrameWindow* frame = application.MainWindow;
+    ShowWindow(frame->HWindow, SW_SHOWNORMAL);
+    const HWND client = frame->GetClientWindow()->HWindow;
+    EXPECT_EQ(GetActiveWindow(), frame->HWindow);
+    EXPECT_EQ(GetFocus(), client);
+
+    platform::dialog::automation::SetModalDialogResponder([client](HWND dialog) {
+        EXPECT_EQ(GetActiveWindow(), dialog);
+        EXPECT_TRUE(IsChild(dialog, GetFocus()));
+        PostMessage(GetDlgItem(dialog, 101), WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    TDialog dialog(frame->GetClientWindow(), "NAME");
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    platform::dialog::automation::SetModalDialogResponder({});
+    EXPECT_EQ(GetActiveWindow(), frame->HWindow);
+    EXPECT_EQ(GetFocus(), client);
+
+    TWindow* bar = new TWindow(frame, "Bar");
+    bar->Create();
+    bar->SetFocus();
+    TFrameWindow other(nullptr, "Other");
+    other.Create();
+    ShowWindow(other.HWindow, SW_SHOW);
+    EXPECT_EQ(GetFocus(), other.HWindow);
+    ShowWindow(other.HWindow, SW_HIDE);  // the frame is active again
+    EXPECT_EQ(GetActiveWindow(), frame->HWindow);
+    EXPECT_EQ(GetFocus(), bar->HWindow);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ TEST(ProgramEntry, MainCallsTheProgramsEntryWithItsStartAndReturnsItsResult)
     EXPECT_EQ(ExitCodeOf("winmain_probe ab  c"), 100 + 4);  // "ab c": arguments joined by one blank
     EXPECT_EQ(ExitCodeOf("owlmain_probe"), 10);
     EXPECT_EQ(ExitCodeOf("owlmain_probe movie.vmv extra"), 39);
+    EXPECT_EQ(ExitCodeOf("owlmain_probe /"), 20 + 3);    // the host root is Z:\ for the program
+    EXPECT_EQ(ExitCodeOf("winmain_probe / x"), 100 + 5);  // "Z:\ x"
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/controls/controls.h"
 #include "platform/user/automation.h"
 #include "platform/user/cursor.h"
 #include "platform/user/input.h"
@@ -115,25 +116,34 @@ TEST(Input, CursorsStandardAndOfTheClass)
 
 namespace {
 
-// A click moves the keyboard focus: GetFocus follows at once, the windows hear of it in order.
-TEST(Input, AUsersClickMovesTheFocus)
+// A click gives no focus to a plain window, as on Windows (a tool bar clicked leaves the focus
+// where it was); a control that takes the focus by click (an edit) takes it, and GetFocus follows
+// at once while the windows hear of it in order.
+TEST(Input, AClickMovesTheFocusOnlyToAControlThatTakesIt)
 {
+    platform::controls::RegisterControlClasses();
     RecordingWindows windows("Focus");
     const HWND parent = windows.Create();
     const HWND first = windows.Create(WS_CHILD | WS_VISIBLE, parent, 1);
     const HWND second = windows.Create(WS_CHILD | WS_VISIBLE, parent, 2);
+    const HWND edit = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 60, 80, 20, parent, HMENU(3),
+                                   HINSTANCE(), nullptr);
     MoveWindow(second, 100, 0, 50, 50, TRUE);
     SetFocus(first);
     PumpAll();
     windows.Clear();
 
     automation::SendMouse(second, Mouse::Press, 5, 5, MK_LBUTTON, MK_LBUTTON);
-    EXPECT_EQ(GetFocus(), second);
     PumpAll();
-    EXPECT_EQ(windows.Sequence({WM_KILLFOCUS, WM_SETFOCUS, WM_LBUTTONDOWN}),
-              (std::vector<UINT>{WM_KILLFOCUS, WM_SETFOCUS, WM_LBUTTONDOWN}));
+    EXPECT_EQ(GetFocus(), first);
+    EXPECT_EQ(windows.Sequence({WM_KILLFOCUS, WM_SETFOCUS, WM_LBUTTONDOWN}), (std::vector<UINT>{WM_LBUTTONDOWN}));
+
+    automation::SendMouse(edit, Mouse::Press, 5, 5, MK_LBUTTON, MK_LBUTTON);
+    EXPECT_EQ(GetFocus(), edit);
+    PumpAll();
+    ASSERT_EQ(windows.Of(WM_KILLFOCUS).size(), 1u);
     EXPECT_EQ(windows.Of(WM_KILLFOCUS)[0].window, first);
-    EXPECT_EQ(windows.Of(WM_SETFOCUS)[0].window, second);
+    EXPECT_EQ(windows.Of(WM_KILLFOCUS)[0].wparam, edit.value);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/user/automation.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
@@ -11,6 +12,7 @@ namespace {
 
 using tolvarin::test::PumpAll;
 using tolvarin::test::RecordingWindows;
+namespace automation = platform::user::automation;
 
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
@@ -210,6 +212,43 @@ TEST(Windows, ShowingATopLevelWindowActivatesIt)
     EXPECT_EQ(activations[1].wparam, WA_ACTIVE);
     ShowWindow(first, SW_SHOWNA);
     EXPECT_EQ(GetActiveWindow(), second);
+}
+
+// An activated window takes the focus (its default processing); when the active window is
+// hidden its owner becomes active again, before a newer window; when the last goes, none is.
+TEST(Windows, ActivationGivesTheFocusAndTheOwnerTakesItBack)
+{
+    RecordingWindows windows;
+    const HWND frame = windows.Create();
+    EXPECT_EQ(GetFocus(), frame);
+    const HWND other = windows.Create();
+    const HWND popup = windows.Create(WS_POPUP | WS_CAPTION | WS_VISIBLE, frame);
+    EXPECT_EQ(GetActiveWindow(), popup);
+    EXPECT_EQ(GetFocus(), popup);
+    windows.Clear();
+
+    ShowWindow(popup, SW_HIDE);
+    EXPECT_EQ(GetActiveWindow(), frame);
+    EXPECT_EQ(GetFocus(), frame);
+    EXPECT_EQ(windows.Sequence({WM_ACTIVATE, WM_KILLFOCUS, WM_SETFOCUS}),
+              (std::vector<UINT>{WM_ACTIVATE, WM_ACTIVATE, WM_KILLFOCUS, WM_SETFOCUS}));
+    EXPECT_EQ(windows.Of(WM_ACTIVATE)[0].window, popup);
+    EXPECT_EQ(windows.Of(WM_ACTIVATE)[1].window, frame);
+    EXPECT_EQ(windows.Of(WM_ACTIVATE)[1].lparam, MAKELPARAM(popup.value, 0));
+
+    // A press on a window of an inactive top-level window activates that one first.
+    const HWND button = windows.Create(WS_CHILD | WS_VISIBLE, other, 1);
+    automation::SendMouse(button, automation::MouseAction::Press, 2, 2, MK_LBUTTON, MK_LBUTTON);
+    PumpAll();
+    EXPECT_EQ(GetActiveWindow(), other);
+
+    DestroyWindow(other);
+    EXPECT_EQ(GetActiveWindow(), frame);
+    windows.Clear();
+    DestroyWindow(frame);
+    EXPECT_FALSE(GetActiveWindow());
+    EXPECT_FALSE(GetFocus());
+    EXPECT_EQ(windows.Of(WM_ACTIVATE).front().wparam, WA_INACTIVE);
 }
 
 }  // namespace
