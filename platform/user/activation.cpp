@@ -1,7 +1,8 @@
 // Activation of top-level windows as Windows does it: WM_ACTIVATE goes to the window that loses
 // and then to the window that gains; when the active window is hidden or destroyed its owner, or
 // else another visible top-level window, becomes active; a button press on a window of an
-// inactive top-level window activates that one before the press is handled.
+// inactive top-level window activates that one before the press is handled. The layer's own
+// message boxes take the activation while they are shown, as a box window would.
 #include <utility>
 
 #include "platform/user/message_queue.h"
@@ -68,6 +69,24 @@ void ActivateForButtonPress(HWND window)
     const HWND top = TopLevelOf(window);
     if (top && top != active && IsWindowEnabled(top))
         SetActiveWindow(top);
+}
+
+HWND DeactivateForBox()
+{
+    const HWND previous = std::exchange(active, HWND());
+    if (!previous)
+        return previous;
+    SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, ActivationLParam(nullptr, previous));
+    const HWND focus = GetFocus();
+    if (focus == previous || IsChild(previous, focus))
+        SetFocus(nullptr);
+    return previous;
+}
+
+void ReactivateAfterBox(HWND window)
+{
+    if (!active && CanTakeActivation(window, nullptr))
+        SetActiveWindow(window);
 }
 
 void ForgetActivation(HWND window)

@@ -20,6 +20,7 @@
 #include "platform/user/user_layer.h"
 #include "platform/user/window.h"
 #include "platform/user/window_object.h"
+#include "platform/user/window_parts.h"
 
 namespace platform::user {
 
@@ -154,6 +155,7 @@ void PlaceOver(QDialog& dialog, HWND owner)
 // with its dismissal answer and is posted again for the program's own loop.
 int RunModal(MessageBoxDialog& dialog, HWND owner, int fallback)
 {
+    const HWND was_active = DeactivateForBox();
     const bool disable_owner = IsWindow(owner) && IsWindowEnabled(owner);
     if (disable_owner)
         EnableWindow(owner, FALSE);
@@ -175,6 +177,8 @@ int RunModal(MessageBoxDialog& dialog, HWND owner, int fallback)
     open_box = outer_box;
     if (disable_owner && IsWindow(owner))
         EnableWindow(owner, TRUE);
+    dialog.hide();
+    ReactivateAfterBox(was_active);
     return dialog.Answer() != 0 ? dialog.Answer() : fallback;
 }
 }  // namespace

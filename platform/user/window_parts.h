@@ -32,6 +32,10 @@ void ForgetActivation(HWND window);
 void ActiveWindowGoing(HWND window);
 // A mouse button went down on the window: its top-level window becomes active first.
 void ActivateForButtonPress(HWND window);
+// A message box of the layer is shown: the active window is told it is no longer active (and
+// loses the focus); answers it, to be activated again when the box has gone.
+HWND DeactivateForBox();
+void ReactivateAfterBox(HWND window);
 // The user moved the keyboard focus (a click, Tab in Qt): GetFocus follows at once, and the two
 // windows hear of it by posted WM_KILLFOCUS and WM_SETFOCUS.
 void FocusMovedByUser(HWND window);
