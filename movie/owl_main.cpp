@@ -1,9 +1,9 @@
-// KINDAVO's program entry.
-#include "platform/owl/application.h"
+// KINDAVO's program entry: the first argument names the movie to show; the others are ignored.
+#include "movie/vlk_mov_app.h"
 #include "platform/owl/program_entry.h"
 
-int OwlMain(int, char*[])
+int OwlMain(int argc, char* argv[])
 {
-    TApplication application("Tolvarin Movie Player 3.2");
+    TVlkMovApp application("Tolvarin Movie Player 3.2", argc > 1 ? argv[1] : "");
     return application.Run();
 }

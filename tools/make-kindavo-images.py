@@ -4,7 +4,7 @@
 - the tool-bar glyphs, 28 x 28 pixels on the button face, each numbered like its command:
   24332 open folder, 24333 floppy disk, 1259 stop sign, 1256 film strip with play sign,
   1255 film frame with a step arrow, 1257 film strip with a pencil, 24323 two pages,
-  1268 a window whose bar moves round its edges, 1269 question mark, 24310 open door with arrow;
+  1268 a window with its bar at the top and a round arrow, 1269 question mark, 24310 open door with arrow;
 - the About picture 1250: a random-dot stereogram hiding a film frame, with two convergence
   dots above it and the product name "Tolvarin Movie Player 3.2" below;
 - the icon I1: a film strip of random dots;
@@ -59,17 +59,18 @@ def draw_edit(c):
 
 
 def draw_toolbar_position(c):
-    c.box(4, 6, 27, 26, WHITE)                      # a window ...
-    c.frame(4, 6, 27, 26, BLACK)
-    c.box(5, 7, 26, 10, NAVY)                       # ... with its bar at the top
-    c.box(5, 11, 8, 25, SILVER)                     # and where it goes next: left, right
-    c.box(23, 11, 26, 25, SILVER)
-    c.frame(5, 11, 8, 25, GREY)
-    c.frame(23, 11, 26, 25, GREY)
-    c.line(12, 14, 12, 21, RED, width=2)            # arrow from the top down the left
-    c.polygon([(9, 19), (15, 19), (12, 23)], RED)
-    c.line(16, 22, 19, 14, RED, width=2)            # and on to the right
-    c.polygon([(17, 14), (22, 15), (20, 11)], RED)
+    c.box(4, 5, 27, 27, WHITE)                      # a window ...
+    c.frame(4, 5, 27, 27, BLACK)
+    c.box(5, 6, 26, 9, NAVY)                        # ... with its bar at the top
+    c.frame(5, 10, 8, 26, GREY)                     # the places it goes next: left, right
+    c.frame(23, 10, 26, 26, GREY)
+    end = math.radians(230)                         # and a round arrow: it moves on and on
+    for step in range(37):
+        angle = end - math.radians(7.5 * step)
+        c.disc(16 + 6 * math.cos(angle), 18 + 6 * math.sin(angle), 1, RED)
+    x, y = 16 + 6 * math.cos(end), 18 + 6 * math.sin(end)
+    dx, dy = -math.sin(end), math.cos(end)          # on round, clockwise on the screen
+    c.polygon([(x + 4 * dx, y + 4 * dy), (x - 3 * dy, y + 3 * dx), (x + 3 * dy, y - 3 * dx)], RED)
 
 
 GLYPHS = {

@@ -1,7 +1,6 @@
 #include "platform/owl/dc.h"
 
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/surface.h"
 
 TClientDC::TClientDC(HWND window) : TDC(GetDC(window)), window_(window) {}
 TClientDC::~TClientDC() { ReleaseDC(window_, dc_); }
@@ -9,8 +8,8 @@ TClientDC::~TClientDC() { ReleaseDC(window_, dc_); }
 TPaintDC::TPaintDC(HWND window) : window_(window) { dc_ = BeginPaint(window, &Ps); }
 TPaintDC::~TPaintDC() { EndPaint(window_, &Ps); }
 
-TScreenDC::TScreenDC() : TDC(platform::gdi::CreateScreenDC()) {}
-TScreenDC::~TScreenDC() { DeleteDC(dc_); }
+TScreenDC::TScreenDC() : TDC(GetDC(HWND())) {}
+TScreenDC::~TScreenDC() { ReleaseDC(HWND(), dc_); }
 
 TMemoryDC::TMemoryDC(HDC compatible) : TDC(CreateCompatibleDC(compatible)) {}
 TMemoryDC::~TMemoryDC() { DeleteDC(dc_); }

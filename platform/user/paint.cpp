@@ -4,6 +4,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/user_layer.h"
 #include "platform/user/paint_internal.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_geometry.h"
@@ -176,8 +177,13 @@ void EndPaint(HWND window, const PAINTSTRUCT* paint)
 HDC GetDC(HWND window)
 {
     platform::user::Window* w = FindWindowObject(window);
-    if (w == nullptr || !w->backing)
-        return window == platform::user::kDesktopWindow || !window ? platform::gdi::CreateScreenDC() : HDC();
+    if (w == nullptr || !w->backing) {
+        if (window != platform::user::kDesktopWindow && window)
+            return HDC();
+        // The screen's context answers the screen's size, which the display learns from Qt.
+        platform::user::EnsureUserLayer();
+        return platform::gdi::CreateScreenDC();
+    }
     const HDC dc = platform::gdi::CreateWindowSurfaceDC(w->backing, window);
     w->window_dcs.push_back(dc);
     return dc;

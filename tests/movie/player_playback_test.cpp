@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "common/messages.h"
+#include "movie/kindavo_commands.h"
+#include "platform/dialog/dialog_automation.h"
+#include "platform/kernel/message_beep.h"
+#include "platform/rtl/dos_path.h"
+#include "platform/user/automation.h"
+#include "platform/user/message_box.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/window.h"
+#include "tests/movie/movie_files.h"
+#include "tests/movie/player_fixture.h"
+#include "tests/platform/user/recording_window.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+using namespace tolvarin::test;
+namespace automation = platform::user::automation;
+
+constexpr UINT kProbe = WM_USER + 7;
+
+// A window whose posted probe message runs a check in the middle of the play loop, which
+// dispatches it from its pump.
+class PlayProbe {
+public:
+    explicit PlayProbe(std::function<void()> check) : check_(std::move(check))
+    {
+        windows_.handler = [this](HWND window, UINT message, WPARAM wparam, LPARAM lparam) -> LRESULT {
+            if (message == kProbe) {
+                check_();
+                return 0;
+            }
+            return DefWindowProc(window, message, wparam, lparam);
+        };
+        window_ = windows_.Create(WS_POPUP);
+    }
+    void Post() { PostMessage(window_, kProbe, 0, 0); }
+
+private:
+    RecordingWindows windows_{"PlayProbe"};
+    std::function<void()> check_;
+    HWND window_;
+};
+
+class PlayerPlaybackTest : public PlayerTest {
+protected:
+    // A looping movie of three frames, named on the command line.
+    void StartWithMovie()
+    {
+        const auto path = WriteMovie(directory.path(), "trio.vmv",
+                                     {.colours = {0xFF0000, 0x00FF00, 0x0000FF}, .loop = 1, .frame_time = 5});
+        Start(rtl::DosPath(path));
+        ASSERT_EQ(application->MovWnd->Movie.Count, 3);
+    }
+
+    std::map<UINT, bool> Buttons() const
+    {
+        std::map<UINT, bool> states;
+        for (const UINT id : {CM_FILEOPEN, CM_FILESAVE, CM_STOP, CM_PLAY, CM_NEXTFRAME, CM_EDIT, CM_EDITCOPY,
+                              CM_TOOLBARPOSITION, CM_HELP, CM_EXIT})
+            states[id] = ButtonEnabled(id);
+        return states;
+    }
+
+    TempDir directory{"kindavo-playback"};
+};
+
+std::map<UINT, bool> States(bool open, bool save, bool stop, bool play, bool next, bool edit, bool position,
+                            bool help, bool exit)
+{
+    return {{CM_FILEOPEN, open}, {CM_FILESAVE, save}, {CM_STOP, stop}, {CM_PLAY, play}, {CM_NEXTFRAME, next},
+            {CM_EDIT, edit}, {CM_EDITCOPY, false}, {CM_TOOLBARPOSITION, position}, {CM_HELP, help},
+            {CM_EXIT, exit}};
+}
+
+// While the movie plays only Stop of the playback buttons works; Stop gives back the others;
+// the idle enabling after the play loop has ended enables Stop again.
+TEST_F(PlayerPlaybackTest, PlaybackEnablesStopAndGraysPlayNextEditAndExitUntilStopped)
+{
+    StartWithMovie();
+    std::map<UINT, bool> during, stopped;
+    bool playing = false, menu_play = false, menu_exit = false;
+    PlayProbe probe([&] {
+        playing = application->MovWnd->Playing != 0;
+        during = Buttons();
+        menu_play = MenuItemEnabled(CM_PLAY);
+        menu_exit = MenuItemEnabled(CM_EXIT);
+        Command(CM_STOP);
+        stopped = Buttons();
+    });
+    probe.Post();
+    const int beeps = kernel::MessageBeepCount();
+    Command(CM_PLAY);
+
+    EXPECT_TRUE(playing);
+    EXPECT_EQ(during, States(true, true, true, false, false, false, true, true, false));
+    EXPECT_TRUE(menu_play);
+    EXPECT_TRUE(menu_exit);
+    EXPECT_EQ(stopped, States(true, true, false, true, true, true, true, true, true));
+    EXPECT_EQ(application->MovWnd->Playing, 0);
+    EXPECT_EQ(kernel::MessageBeepCount(), beeps);
+    Idle();
+    EXPECT_EQ(Buttons(), States(true, true, true, true, true, true, true, true, true));
+}
+
+// The main program's request restores a minimized player, then plays; the play loop runs
+// inside the message's dispatch.
+TEST_F(PlayerPlaybackTest, PlayMovieMessageRestoresTheFrameAndPlays)
+{
+    StartWithMovie();
+    ShowWindow(frame->HWindow, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(frame->HWindow));
+    bool iconic = true, playing = false;
+    PlayProbe probe([&] {
+        iconic = IsIconic(frame->HWindow);
+        playing = application->MovWnd->Playing != 0;
+        application->MovWnd->Stop();
+    });
+    probe.Post();
+    EXPECT_EQ(SendMessage(frame->HWindow, WM_PLAYMOVIE, 0, 0), 0);
+    EXPECT_FALSE(iconic);
+    EXPECT_TRUE(playing);
+    EXPECT_EQ(application->MovWnd->Playing, 0);
+}
+
+// With an empty movie, Play asks for a movie first; a cancelled Open plays nothing and, from
+// Play, gives no beep. The Open command itself beeps when cancelled.
+TEST_F(PlayerPlaybackTest, PlayWithAnEmptyMovieAsksForAMovieFirst)
+{
+    Start();
+    std::vector<std::string> dialogs;
+    platform::dialog::automation::SetModalDialogResponder([&dialogs](HWND dialog) {
+        char caption[64] = {};
+        GetWindowText(dialog, caption, sizeof caption);
+        dialogs.emplace_back(caption);
+        platform::dialog::automation::ClickControl(GetDlgItem(dialog, IDCANCEL));
+    });
+    ShowWindow(frame->HWindow, SW_MINIMIZE);
+    const int beeps = kernel::MessageBeepCount();
+    EXPECT_EQ(SendMessage(frame->HWindow, WM_PLAYMOVIE, 0, 0), 0);
+    EXPECT_FALSE(IsIconic(frame->HWindow));
+    EXPECT_EQ(dialogs, std::vector<std::string>{"Open"});
+    EXPECT_EQ(kernel::MessageBeepCount(), beeps);
+    Command(CM_FILEOPEN);
+    EXPECT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(kernel::MessageBeepCount(), beeps + 1);
+}
+
+// The main program's edit request restores the player and opens the movie editor.
+TEST_F(PlayerPlaybackTest, EditMovieMessageRestoresTheFrameAndOpensTheEditor)
+{
+    StartWithMovie();
+    ShowWindow(frame->HWindow, SW_MINIMIZE);
+    bool iconic = true;
+    int dialogs = 0;
+    platform::dialog::automation::SetModalDialogResponder([&](HWND dialog) {
+        iconic = IsIconic(frame->HWindow);
+        ++dialogs;
+        platform::dialog::automation::ClickControl(GetDlgItem(dialog, IDCANCEL));
+    });
+    EXPECT_EQ(SendMessage(frame->HWindow, WM_EDITMOVIE, 0, 0), 0);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(iconic);
+    EXPECT_EQ(application->MovWnd->Movie.Count, 3);
+}
+
+// Next frame steps through the movie and wraps after the last frame.
+TEST_F(PlayerPlaybackTest, NextFrameStepsAndWraps)
+{
+    StartWithMovie();
+    std::vector<int> frames;
+    for (int i = 0; i < 4; ++i) {
+        Command(CM_NEXTFRAME);
+        frames.push_back(application->MovWnd->GetCurrentFrame());
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 0, 1}));
+}
+
+// A movie named on the command line that does not exist: the note comes before the frame, with
+// no owner, and the player starts with an empty movie under that name.
+TEST_F(PlayerPlaybackTest, AMissingCommandLineMovieIsNotedAndStartsEmpty)
+{
+    const std::string missing = rtl::DosPath(directory.path() / "missing.vmv");
+    automation::ClearBoxesShown();
+    automation::SetResponder([](const automation::BoxShown&) { return IDOK; });
+    Start(missing);
+    ASSERT_EQ(automation::BoxesShown().size(), 1u);
+    const automation::BoxShown& note = automation::BoxesShown().front();
+    EXPECT_EQ(note.caption, "Note");
+    EXPECT_EQ(note.text, "'missing.vmv' will be treated as a Movie new file");
+    EXPECT_FALSE(note.owner);
+    EXPECT_EQ(application->MovWnd->Movie.Count, 0);
+    EXPECT_EQ(application->MovWnd->MoviePath, missing);
+}
+
+}  // namespace
