@@ -242,9 +242,10 @@ TEST_F(ColorTableTest, TheTableOutlivesItsPicturesPalette)
     // Greying replaces the picture's palette and closing deletes it; new palettes made after
     // that may take the freed handles. The table still shows the colours it was given.
     a->GrayImage();
-    SendMessage(a->HWindow, WM_CLOSE, 0, 0);
+    const HWND picture = a->HWindow;  // the window object is gone once closed
+    SendMessage(picture, WM_CLOSE, 0, 0);
     Settle();
-    ASSERT_FALSE(IsWindow(a->HWindow));
+    ASSERT_FALSE(IsWindow(picture));
     std::vector<PALETTEENTRY> reds(32, PALETTEENTRY{255, 0, 0, 0});
     std::vector<HPALETTE> others;
     for (int i = 0; i < 4; ++i)
