@@ -5,6 +5,7 @@
 
 #include "common/pump_messages.h"
 #include "movie/mov_wnd.h"
+#include "movie/random_frame.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/tick_count.h"
 #include "platform/rtl/random.h"
@@ -15,13 +16,6 @@ namespace {
 
 // Longer waits pump messages, so that Stop, Escape and Close still work during them.
 constexpr DWORD kLongestQuietWait = 50;
-
-// A frame index 0 to count - 1 from the next value of the generator.
-int RandomFrame(int count)
-{
-    const int k = static_cast<int>(std::int32_t{count} * rtl::rand() / (rtl::kRandMax + 1));
-    return k < count ? k : count - 1;
-}
 
 }  // namespace
 
@@ -65,7 +59,7 @@ std::int16_t TMovWnd::Play()
             }
             if (!Playing)
                 continue;
-            const int k = Movie.Random ? RandomFrame(Movie.Count) : i;
+            const int k = Movie.Random ? RandomFrameIndex(Movie.Count, rtl::rand()) : i;
             const HGDIOBJ former_bitmap = SelectObject(memory, Frames[k]);
             BitBlt(dc, origin.x, origin.y, size.bmWidth, size.bmHeight, memory, 0, 0, SRCCOPY);
             SelectObject(memory, former_bitmap);

@@ -63,11 +63,15 @@ void MovieApplication::InitMainWindow()
 
 void WritePicture(const std::string& path, int width, int height, COLORREF colour, PictureFormat format)
 {
-    LOGPALETTE* logical = static_cast<LOGPALETTE*>(operator new(sizeof(LOGPALETTE) + 2 * sizeof(PALETTEENTRY)));
+    // One palette for every picture, as the frames of a movie share one: the movie shows all
+    // frames through the first frame's palette.
+    const COLORREF colours[] = {RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0)};
+    constexpr int kColours = sizeof colours / sizeof colours[0];
+    LOGPALETTE* logical = static_cast<LOGPALETTE*>(operator new(sizeof(LOGPALETTE) + kColours * sizeof(PALETTEENTRY)));
     logical->palVersion = 0x300;
-    logical->palNumEntries = 2;
-    logical->palPalEntry[0] = {0, 0, 0, 0};
-    logical->palPalEntry[1] = {GetRValue(colour), GetGValue(colour), GetBValue(colour), 0};
+    logical->palNumEntries = kColours;
+    for (int i = 0; i < kColours; ++i)
+        logical->palPalEntry[i] = {GetRValue(colours[i]), GetGValue(colours[i]), GetBValue(colours[i]), 0};
     const HPALETTE palette = CreatePalette(logical);
     operator delete(logical);
 

@@ -56,7 +56,8 @@ public:
 
 enum class PictureFormat { Bmp, Pcx, Gif };
 
-// Writes a picture of one colour at a DOS path through the library's writer for the format.
+// Writes a picture of one colour (black, red, green, blue or yellow) at a DOS path through the
+// library's writer for the format; all pictures have the same palette.
 void WritePicture(const std::string& path, int width, int height, COLORREF colour,
                   PictureFormat format = PictureFormat::Bmp);
 // Writes a movie file as text.
