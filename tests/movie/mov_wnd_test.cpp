@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,8 @@ TEST_F(MovieWindowTest, FramesAreCentredByTheirOwnSizeOnTheBackground)
     EXPECT_EQ(Shown(b.x, b.y), kGreen);
     EXPECT_EQ(Shown(b.x + 59, b.y + 29), kGreen);
     EXPECT_EQ(Shown(b.x - 1, b.y), kNavy);
+    if (const char* keep = std::getenv("TOLVARIN_SCREENSHOT_DIR"))
+        automation::SaveScreenshot(frame->HWindow, (std::filesystem::path(keep) / "movie-frame.png").string());
 
     movie->SetCurrentFrame(2);  // Count: back to the first frame
     EXPECT_EQ(movie->GetCurrentFrame(), 0);
