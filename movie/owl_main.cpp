@@ -1,6 +1,6 @@
 // KINDAVO's program entry: the first argument names the movie to show; the others are ignored.
 #include "movie/vlk_mov_app.h"
-#include "platform/owl/program_entry.h"
+#include "platform/kernel/program_entry.h"
 
 int OwlMain(int argc, char* argv[])
 {

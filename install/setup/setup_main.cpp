@@ -5,8 +5,8 @@
 #include "install/copy/source_directory.h"
 #include "install/copy/startup_token.h"
 #include "install/setup/install_control_libraries.h"
+#include "platform/kernel/program_entry.h"
 #include "platform/kernel/win_exec.h"
-#include "platform/owl/program_entry.h"
 #include "platform/user/message_box.h"
 
 int WinMain(HINSTANCE, HINSTANCE, char*, int)

@@ -1,6 +1,6 @@
 // TOLVARIN's program entry. The command line is kept by the application object; nothing reads it.
 #include "main/app/tolvarin_app.h"
-#include "platform/owl/program_entry.h"
+#include "platform/kernel/program_entry.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, char* command_line, int show)
 {

@@ -1,18 +1,18 @@
 // The import stubs of bwcc.dll: linking them declares the import, so the program's start-up
 // loads the library (or refuses to start), and the program's calls reach the library's entries.
 #include "platform/bwcc/bwcc.h"
-#include "platform/owl/control_libraries.h"
+#include "platform/kernel/library.h"
 
 namespace {
 
 constexpr const char* library = "bwcc.dll";
 
-const bool declared = (platform::entry::DeclareImport(library), true);
+const bool declared = (kernel::DeclareImport(library), true);
 
 template <typename Entry>
 Entry EntryNamed(const char* name)
 {
-    return reinterpret_cast<Entry>(platform::entry::LibraryProcedure(library, name));
+    return reinterpret_cast<Entry>(kernel::LibraryProcedure(library, name));
 }
 
 }  // namespace

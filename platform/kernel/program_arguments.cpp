@@ -5,7 +5,7 @@
 
 #include "platform/rtl/dos_path.h"
 
-namespace platform::kernel {
+namespace kernel {
 
 namespace {
 bool NamesAPlace(const std::filesystem::path& path)
@@ -38,4 +38,4 @@ ProgramArguments::ProgramArguments(int argc, char** argv)
     pointers_.push_back(nullptr);
 }
 
-}  // namespace platform::kernel
+}  // namespace kernel

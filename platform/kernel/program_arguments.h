@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::kernel {
+namespace kernel {
 
 // The DOS form of one argument as described above.
 std::string DosArgument(std::string_view argument);
@@ -29,4 +29,4 @@ private:
     std::vector<char*> pointers_;
 };
 
-}  // namespace platform::kernel
+}  // namespace kernel

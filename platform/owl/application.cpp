@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/kernel/library.h"
 #include "platform/kernel/startup_signal.h"
-#include "platform/owl/control_libraries.h"
 #include "platform/owl/frame_window.h"
 #include "platform/resource/module_resources.h"
 #include "platform/dialog/dialog.h"
@@ -13,6 +13,18 @@
 namespace {
 
 TApplication* current_application = nullptr;
+
+// Calls a CTL3D switch (CTL3DV2.DLL, else CTL3D.DLL) with the program's instance; false when no
+// CTL3D library is present.
+bool Ctl3dSwitch(const char* procedure, HINSTANCE instance)
+{
+    using SwitchProc = BOOL (*)(HINSTANCE);
+    for (const char* file_name : {"ctl3dv2.dll", "ctl3d.dll"}) {
+        if (auto entry = reinterpret_cast<SwitchProc>(kernel::LibraryProcedure(file_name, procedure)); entry != nullptr)
+            return entry(instance) != 0;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -123,13 +135,13 @@ void TApplication::RemoveModeless(TWindow* dialog)
 
 void TApplication::EnableCtl3d(bool enable)
 {
-    ctl3d_enabled_ = enable && platform::entry::Ctl3dSwitch("Ctl3dRegister", GetInstance());
+    ctl3d_enabled_ = enable && Ctl3dSwitch("Ctl3dRegister", GetInstance());
 }
 
 void TApplication::EnableCtl3dAutosubclass(bool enable)
 {
     if (ctl3d_enabled_)
-        platform::entry::Ctl3dSwitch(enable ? "Ctl3dAutoSubclass" : "Ctl3dUnAutoSubclass", GetInstance());
+        Ctl3dSwitch(enable ? "Ctl3dAutoSubclass" : "Ctl3dUnAutoSubclass", GetInstance());
 }
 
 void TApplication::EnableBWCC(bool enable, UINT)

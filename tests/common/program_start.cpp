@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/kernel/directories.h"
-#include "platform/owl/program_entry.h"
+#include "platform/kernel/program_entry.h"
 #include "platform/rtl/dos_path.h"
 #include "tests/support/test_paths.h"
 

@@ -10,7 +10,7 @@
 #include "install/setup/install_control_libraries.h"
 #include "platform/kernel/directories.h"
 #include "platform/kernel/show_state.h"
-#include "platform/owl/program_entry.h"
+#include "platform/kernel/program_entry.h"
 #include "platform/rtl/directory.h"
 #include "platform/rtl/dos_path.h"
 #include "tests/install/install_fixture.h"

@@ -14,7 +14,7 @@
 #include "figures/numbelor.h"
 #include "graphics/graph_io.h"
 #include "platform/kernel/module_file_name.h"
-#include "platform/owl/control_libraries.h"
+#include "platform/kernel/library.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/rtl/int16.h"
 #include "platform/user/automation.h"
@@ -92,7 +92,7 @@ int Run(int argc, char** argv)
                    stderr);
         return 1;
     }
-    platform::entry::LoadImports();
+    kernel::LoadImports();
     _InitFigureTitles();
     TVelksToolApp application;
     application.InitInstance();

@@ -11,7 +11,7 @@
 #include "platform/gdi/dib.h"
 #include "platform/gdi/palettes.h"
 #include "platform/kernel/directories.h"
-#include "platform/owl/control_libraries.h"
+#include "platform/kernel/library.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/paint.h"
@@ -64,7 +64,7 @@ void LoadBwcc()
     std::filesystem::create_directories(*system);
     std::filesystem::copy_file(BinDir() / "bwcc.dll", *system / "BWCC.DLL",
                                std::filesystem::copy_options::overwrite_existing);
-    platform::entry::LoadImports();
+    kernel::LoadImports();
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/directories.h"
-#include "platform/owl/program_entry.h"
+#include "platform/kernel/library.h"
+#include "platform/kernel/program_entry.h"
 #include "platform/resource/module_resources.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/user/automation.h"
@@ -66,6 +67,10 @@ TEST(Bwcc, FromTheSystemDirectoryItRegistersItsClassesAndAnswersItsEntries)
     EXPECT_EQ(BWCCStartup(), 0x0200u);
     automation::SetResponder([](const automation::BoxShown& box) { return box.kind == "BWCCMessageBox" ? IDNO : IDOK; });
     EXPECT_EQ(BWCCMessageBox(HWND(), "Overwrite a.bmp?", "Confirm", MB_YESNO | MB_ICONQUESTION), IDNO);
+    // The loaded library is a module of the one loader: LoadLibrary finds it by name.
+    const HINSTANCE bwcc = LoadLibrary("C:\\WINDOWS\\SYSTEM\\BWCC.DLL");
+    ASSERT_GE(bwcc.value, 32);
+    EXPECT_NE(GetProcAddress(bwcc, "BWCCMessageBox"), nullptr);
 }
 
 // Whether any pixel of the control's area shows the colour.

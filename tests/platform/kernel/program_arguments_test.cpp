@@ -13,7 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::kernel::DosArgument;
+using kernel::DosArgument;
 
 // Host paths of existing places become DOS paths; everything else passes as given.
 TEST(ProgramArguments, HostPathsOfExistingPlacesBecomeDosPaths)
@@ -52,7 +52,7 @@ TEST(ProgramArguments, KeepTheProgramsNameAndEndWithANullPointer)
     char root[] = "/";
     char word[] = "extra";
     char* argv[] = {name, root, word, nullptr};
-    platform::kernel::ProgramArguments arguments(3, argv);
+    kernel::ProgramArguments arguments(3, argv);
     ASSERT_EQ(arguments.Count(), 3);
     EXPECT_STREQ(arguments.Values()[0], "kindavo.exe");
     EXPECT_STREQ(arguments.Values()[1], "Z:\\");

@@ -6,7 +6,7 @@
 #include "platform/owl/application.h"
 #include "platform/owl/control_bar.h"
 #include "platform/owl/decorated_frame.h"
-#include "platform/owl/program_entry.h"
+#include "platform/kernel/program_entry.h"
 #include "platform/owl/window_events.h"
 #include "platform/user/input.h"
 #include "platform/user/message_box.h"

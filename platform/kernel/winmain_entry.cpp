@@ -5,13 +5,13 @@
 
 #include "platform/kernel/program_arguments.h"
 #include "platform/kernel/startup_signal.h"
-#include "platform/owl/program_entry.h"
+#include "platform/kernel/program_entry.h"
 #include "platform/resource/module_resources.h"
 
 int main(int argc, char** argv)
 {
     return platform::entry::RunProgram(argc, argv, [argc, argv] {
-        platform::kernel::ProgramArguments arguments(argc, argv);
+        kernel::ProgramArguments arguments(argc, argv);
         std::string command_line;
         for (int i = 1; i < arguments.Count(); ++i)
             command_line += (i > 1 ? " " : "") + std::string(arguments.Values()[i]);

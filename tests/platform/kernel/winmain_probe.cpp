@@ -2,7 +2,7 @@
 // command line, plus 100 when the instance is its own module's).
 #include <cstring>
 
-#include "platform/owl/program_entry.h"
+#include "platform/kernel/program_entry.h"
 #include "platform/resource/module_resources.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE, char* command_line, int)

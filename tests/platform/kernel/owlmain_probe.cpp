@@ -2,7 +2,7 @@
 // length of its first argument.
 #include <cstring>
 
-#include "platform/owl/program_entry.h"
+#include "platform/kernel/program_entry.h"
 
 int OwlMain(int argc, char* argv[])
 {
