@@ -36,6 +36,7 @@ const TResponseTable<TMoveDlg> TMoveDlg::Responses{&TFileOpenDialog::Responses, 
     owl::OnChildNotifyAny(kPrevButton, &TMoveDlg::PrevFrame),
     owl::OnChildNotifyAny(kSetButton, &TMoveDlg::SetFrameFile),
     owl::OnCommand(IDOK, &TMoveDlg::CmOk),
+    owl::OnChildNotify(file_dialog_id::kFiles, LBN_DBLCLK, &TMoveDlg::EvFileDoubleClick),
 }};
 
 TMoveDlg::TMoveDlg(TWindow* parent, TData& data, platform::resource::ResourceName template_id, MovieData* movie)
@@ -136,13 +137,24 @@ void TMoveDlg::SetFrameFile()
 
 void TMoveDlg::CmOk()
 {
+    TakeValues();
+    TFileOpenDialog::CmOk();
+}
+
+void TMoveDlg::EvFileDoubleClick()
+{
+    TakeValues();
+    DefaultProcessing();
+}
+
+void TMoveDlg::TakeValues()
+{
     const std::string title = ItemText(kMovieFileEdit);
     WorkMovie.Title = title.empty() ? "movvelks.vmv" : title;
     WorkMovie.FrameTime = std::max(0, DecimalValue(ItemText(kFrameTimeEdit)));
     WorkMovie.Loop = IsDlgButtonChecked(HWindow, kLoopBox) == BST_CHECKED ? 1 : 0;
     WorkMovie.Random = IsDlgButtonChecked(HWindow, kRandomBox) == BST_CHECKED ? 1 : 0;
     taken_ = true;
-    TFileOpenDialog::CmOk();
 }
 
 int TMoveDlg::Execute()

@@ -46,6 +46,10 @@ protected:
 private:
     // The whole text of a control.
     std::string ItemText(int id) const;
+    // A double-click on a file ends the dialog as OK does, so it takes the values too.
+    void EvFileDoubleClick();
+    // Steps 1 to 3 of OK: title, frame time and switches into the working copy.
+    void TakeValues();
     // The number in the Frame No. box: its first 9 characters, kept in 16 bits.
     std::int16_t FrameNumber() const;
 

@@ -174,7 +174,7 @@ TEST_F(MovieEditorTest, AnEmptyMovieGetsItsFirstFrameAndTheDefaultNameAndIsSaved
     EXPECT_STREQ(caption, "movvelks.vmv");
 }
 
-TEST_F(MovieEditorTest, ThirtyTwoFramesAreTheLimit)
+TEST_F(MovieEditorTest, ThirtyTwoFramesAreTheLimitAndADoubleClickedFileActsAsOk)
 {
     Load(Strings(31, "C:\\PICS\\C.GIF"));
     Edit([](HWND dialog) {
@@ -190,13 +190,14 @@ TEST_F(MovieEditorTest, ThirtyTwoFramesAreTheLimit)
         SetDlgItemText(dialog, kFrameNumber, "33");
         SetDlgItemText(dialog, kFileName, "b.pcx");
         Notify(dialog, kSet, BN_CLICKED);
-        TypeAndOk(dialog, "a.bmp");
+        SetDlgItemText(dialog, kFrameTime, "300");
+        DoubleClick(dialog, 1120, 0);  // A.BMP: ends the dialog as OK does
     });
     ASSERT_EQ(movie->Movie.Count, 32);
     EXPECT_EQ(movie->Movie.Files[31], "C:\\PICS\\A.BMP");
     EXPECT_EQ(movie->Movie.Title, "TRIO.VMV");
     EXPECT_EQ(movie->MoviePath, "C:\\PICS\\TRIO.VMV");
-    EXPECT_EQ(movie->Movie.FrameTime, 250);
+    EXPECT_EQ(movie->Movie.FrameTime, 300);
 }
 
 TEST_F(MovieEditorTest, AnOkThatTheFileDialogRefusesHandsNothingOverWhenCancelFollows)
