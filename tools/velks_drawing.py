@@ -95,25 +95,45 @@ def write_bmp(path, canvas):
     path.write_bytes(struct.pack("<2sIHHI", b"BM", offset + len(rows), 0, 0, offset) + info + colours + rows)
 
 
-def write_icon(path, canvas, transparent):
-    """A 32 x 32 16-colour icon; pixels of the colour `transparent` show the background."""
+def icon_image(canvas, transparent, bits=4):
+    """One 32 x 32 image of an icon file, in 16 colours or (bits 1) black and white, where any
+    colour but black shows white; pixels of the colour `transparent` show the background."""
+    row_bytes = 32 * bits // 8
     xor = b""
     mask = b""
     for row in reversed(canvas.pixels):
-        packed = bytearray(16)
-        bits = bytearray(4)
+        packed = bytearray(row_bytes)
+        bits_of_mask = bytearray(4)
         for x, index in enumerate(row):
             if index == transparent:
-                bits[x // 8] |= 0x80 >> (x % 8)
+                bits_of_mask[x // 8] |= 0x80 >> (x % 8)
                 index = BLACK
-            packed[x // 2] |= index << (4 if x % 2 == 0 else 0)
+            if bits == 4:
+                packed[x // 2] |= index << (4 if x % 2 == 0 else 0)
+            elif index != BLACK:
+                packed[x // 8] |= 0x80 >> (x % 8)
         xor += bytes(packed)
-        mask += bytes(bits)
-    colours = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    info = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 4, 0, len(xor) + len(mask), 0, 0, 16, 0)
-    image = info + colours + xor + mask
-    header = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 32, 32, 16, 0, 1, 4, len(image), 22)
-    path.write_bytes(header + image)
+        mask += bytes(bits_of_mask)
+    palette = PALETTE if bits == 4 else [(0, 0, 0), (255, 255, 255)]
+    colours = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
+    info = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, bits, 0, len(xor) + len(mask), 0, 0, len(palette), 0)
+    return info + colours + xor + mask, bits, len(palette)
+
+
+def write_icon_images(path, images):
+    """An icon file holding the images of icon_image, in the order given."""
+    header = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries = b""
+    for image, bits, colours in images:
+        entries += struct.pack("<BBBBHHII", 32, 32, colours if colours < 256 else 0, 0, 1, bits, len(image), offset)
+        offset += len(image)
+    path.write_bytes(header + entries + b"".join(image for image, _, _ in images))
+
+
+def write_icon(path, canvas, transparent):
+    """A 32 x 32 16-colour icon; pixels of the colour `transparent` show the background."""
+    write_icon_images(path, [icon_image(canvas, transparent)])
 
 
 def text_mask(text, font, points):
