@@ -4,7 +4,7 @@
 
 #include "install/copy/startup_token.h"
 #include "install/installer/setup_app.h"
-#include "platform/owl/program_entry.h"
+#include "platform/kernel/program_entry.h"
 #include "platform/user/message_box.h"
 
 int OwlMain(int argc, char* argv[])

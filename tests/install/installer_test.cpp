@@ -11,7 +11,7 @@
 #include "install/copy/startup_token.h"
 #include "install/installer/install_ids.h"
 #include "platform/kernel/directories.h"
-#include "platform/owl/program_entry.h"
+#include "platform/kernel/program_entry.h"
 #include "platform/rtl/directory.h"
 #include "platform/rtl/dos_path.h"
 #include "tests/common/program_start.h"
