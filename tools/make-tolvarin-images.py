@@ -9,6 +9,8 @@
 - the pattern dialog's buttons 1301-1304 (normal) and 3301-3304 (pressed, the sign lit up),
   52 x 28 pixels on the button face: "Next" with an arrow to the right, "Prev" with an arrow to
   the left, a plus sign and "Add", a minus sign in a circle and "Delete";
+- the Save dialog's New button 1222 (normal, raised) and 3222 (pressed, sunken, moved down and
+  right by one pixel), 65 x 41 pixels: a closed yellow folder above the word "New";
 - the splash picture 1250: a random-dot stereogram hiding a ring and the figure "3.5", with
   two convergence dots above it and the product name "Tolvarin 3.5" below;
 - the icons I1 (program: random dots with a pyramid) and I2 (picture window: a framed
@@ -45,24 +47,25 @@ BUTTONS = {
 }
 
 
-def button(draw, pressed):
-    c = Canvas(32, 32, SILVER)
+def button(draw, pressed, width=32, height=32):
+    c = Canvas(width, height, SILVER)
+    right, bottom = width - 1, height - 1
     if pressed:
-        c.frame(0, 0, 31, 31, BLACK)
-        c.box(1, 1, 30, 1, GREY)
-        c.box(1, 1, 1, 30, GREY)
+        c.frame(0, 0, right, bottom, BLACK)
+        c.box(1, 1, right - 1, 1, GREY)
+        c.box(1, 1, 1, bottom - 1, GREY)
         c.dx = c.dy = 1
     else:
-        c.box(0, 0, 30, 0, WHITE)
-        c.box(0, 0, 0, 30, WHITE)
-        c.box(0, 31, 31, 31, BLACK)
-        c.box(31, 0, 31, 31, BLACK)
-        c.box(1, 30, 30, 30, GREY)
-        c.box(30, 1, 30, 30, GREY)
+        c.box(0, 0, right - 1, 0, WHITE)
+        c.box(0, 0, 0, bottom - 1, WHITE)
+        c.box(0, bottom, right, bottom, BLACK)
+        c.box(right, 0, right, bottom, BLACK)
+        c.box(1, bottom - 1, right - 1, bottom - 1, GREY)
+        c.box(right - 1, 1, right - 1, bottom - 1, GREY)
     draw(c)
     c.dx = c.dy = 0
     if pressed:                                     # the border stays in place
-        c.frame(0, 0, 31, 31, BLACK)
+        c.frame(0, 0, right, bottom, BLACK)
     return c
 
 
@@ -118,6 +121,23 @@ DIALOG_BUTTONS = {
     303: (draw_plus, "Add"),
     304: (draw_minus_in_circle, "Delete"),
 }
+
+
+# ---- The Save dialog's New button: a yellow folder above the word, on the whole button. ----
+
+NEW_BUTTON_WIDTH = 65                               # 37 x 25 dialog units of the 8-point dialog font
+NEW_BUTTON_HEIGHT = 41
+
+
+def draw_new_folder(c):
+    left = (NEW_BUTTON_WIDTH - 20) // 2
+    c.box(left, 5, left + 7, 7, YELLOW)             # tab
+    c.outline([(left, 7), (left, 5), (left + 7, 5), (left + 8, 7)], BLACK)
+    c.box(left, 7, left + 19, 21, YELLOW)           # body
+    c.frame(left, 7, left + 19, 21, BLACK)
+    c.line(left + 1, 10, left + 18, 10, OLIVE)      # the fold of the front flap
+    text = text_mask("New", "DejaVu-Sans-Bold", 10)
+    c.mask((NEW_BUTTON_WIDTH - len(text[0])) // 2, NEW_BUTTON_HEIGHT - len(text) - 4, text, BLACK)
 
 
 # ---- Splash picture ----
@@ -193,6 +213,8 @@ def main():
     for number, (sign, word) in DIALOG_BUTTONS.items():
         write_bmp(OUT / f"button_{number}.bmp", sign_and_word(sign, word, pressed=False))
         write_bmp(OUT / f"button_{number}_pressed.bmp", sign_and_word(sign, word, pressed=True))
+    for pressed, name in ((False, "button_222.bmp"), (True, "button_222_pressed.bmp")):
+        write_bmp(OUT / name, button(draw_new_folder, pressed, NEW_BUTTON_WIDTH, NEW_BUTTON_HEIGHT))
     write_bmp(OUT / "splash.bmp", draw_splash())
     write_icon(OUT / "program.ico", draw_program_icon(), transparent=SILVER)
     write_icon(OUT / "picture.ico", draw_picture_icon(), transparent=SILVER)

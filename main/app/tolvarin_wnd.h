@@ -15,7 +15,8 @@
 // tolvarin_wnd_settings.cpp (the settings dialog and the initialisation file),
 // tolvarin_wnd_patterns.cpp (the pattern collection and its dialog), tolvarin_wnd_color.cpp
 // (the colour table), tolvarin_wnd_print.cpp (printing), tolvarin_wnd_movie.cpp (starting and
-// telling the movie player) and tolvarin_wnd_help.cpp (the help file and the information boxes).
+// telling the movie player), tolvarin_wnd_help.cpp (the help file and the information boxes),
+// tolvarin_wnd_files.cpp (Open and Save) and tolvarin_wnd_clipboard.cpp (Copy and Paste).
 #pragma once
 
 #include <cstdint>
@@ -131,12 +132,19 @@ private:
     void ReleaseResources();
     // Whether the command that a toolbar button runs has a handler yet.
     bool ButtonCommandAvailable(int button) const;
+    // Puts the image on the clipboard, which owns it from then on; when the clipboard cannot be
+    // opened or emptied, the image is deleted and false returned.
+    bool PutOnClipboard(HBITMAP image);
     // Grays a command while a stereogram run is active; else leaves it to its handler.
     void CeNotWhileRunning(TCommandEnabler& enabler);
 
     void CmExit();
     void CmPatterns();
     void CmSettings();
+    void CmFileOpen();
+    void CmFileSave();
+    void CmEditCopy();
+    void CmEditPaste();
     void CmStop();
     HBRUSH EvCtlColor(HDC dc, HWND control, UINT control_type);
     void EvSize(UINT size_type, TSize& size);

@@ -23,8 +23,11 @@
 // from running, so a hook takes over a command by answering it and leaves it by answering 0.
 #pragma once
 
+#include <vector>
+
 #include "platform/base/wintypes.h"
 #include "platform/commdlg/commdlg_error.h"
+#include "platform/resource/templates.h"
 
 using LPOFNHOOKPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
 
@@ -79,3 +82,8 @@ inline constexpr int kTypes = 1136;
 inline constexpr int kDrives = 1137;
 inline constexpr int kFileName = 1152;
 }  // namespace file_dialog_id
+
+// The controls of the standard file dialog's layout, in dialog units, from the file name's label
+// to the drives list: the part that a program's own file dialog template keeps as it is, adding
+// its buttons and the read-only box where it wants them.
+std::vector<platform::resource::DialogControl> FileDialogLayoutControls();

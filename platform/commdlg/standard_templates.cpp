@@ -21,26 +21,15 @@ constexpr DWORD kListStyle =
 
 DialogTemplate FileTemplate(const char* caption)
 {
-    return DialogTemplate{
-        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, .x = 36, .y = 24, .cx = 264, .cy = 134,
-        .caption = caption, .font_face = "Helv", .point_size = 8,
-        .controls = {
-            DialogControl{"STATIC", "File &Name:", id::kFileNameLabel, 6, 6, 76, 9, SS_LEFT},
-            DialogControl{"EDIT", "", id::kFileName, 6, 16, 90, 12, ES_AUTOHSCROLL | ES_OEMCONVERT | WS_BORDER | kTab},
-            DialogControl{"LISTBOX", "", id::kFiles, 6, 32, 90, 68, kListStyle},
-            DialogControl{"STATIC", "&Directories:", -1, 110, 6, 92, 9, SS_LEFT},
-            DialogControl{"STATIC", "", id::kDirectory, 110, 18, 92, 9, SS_LEFTNOWORDWRAP | SS_NOPREFIX},
-            DialogControl{"LISTBOX", "", id::kDirectories, 110, 32, 92, 68, kListStyle},
-            DialogControl{"STATIC", "List Files of &Type:", id::kTypesLabel, 6, 104, 90, 9, SS_LEFT},
-            DialogControl{"COMBOBOX", "", id::kTypes, 6, 114, 90, 68, CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | WS_VSCROLL | kTab},
-            DialogControl{"STATIC", "Dri&ves:", id::kDrivesLabel, 110, 104, 92, 9, SS_LEFT},
-            DialogControl{"COMBOBOX", "", id::kDrives, 110, 114, 92, 68,
-                          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_SORT | CBS_HASSTRINGS | CBS_AUTOHSCROLL |
-                              WS_VSCROLL | kTab},
-            DialogControl{"BUTTON", "OK", IDOK, 208, 6, 50, 14, BS_DEFPUSHBUTTON | WS_GROUP | kTab},
-            DialogControl{"BUTTON", "Cancel", IDCANCEL, 208, 24, 50, 14, BS_PUSHBUTTON | WS_GROUP | kTab},
-            DialogControl{"BUTTON", "&Read Only", id::kReadOnly, 208, 68, 50, 12, BS_AUTOCHECKBOX | WS_GROUP | kTab},
-        }};
+    std::vector<DialogControl> controls = FileDialogLayoutControls();
+    controls.insert(controls.end(), {
+        DialogControl{"BUTTON", "OK", IDOK, 208, 6, 50, 14, BS_DEFPUSHBUTTON | WS_GROUP | kTab},
+        DialogControl{"BUTTON", "Cancel", IDCANCEL, 208, 24, 50, 14, BS_PUSHBUTTON | WS_GROUP | kTab},
+        DialogControl{"BUTTON", "&Read Only", id::kReadOnly, 208, 68, 50, 12, BS_AUTOCHECKBOX | WS_GROUP | kTab},
+    });
+    return DialogTemplate{.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, .x = 36, .y = 24, .cx = 264,
+                          .cy = 134, .caption = caption, .font_face = "Helv", .point_size = 8,
+                          .controls = std::move(controls)};
 }
 
 DialogTemplate PrinterSetupTemplate()
@@ -76,3 +65,25 @@ HINSTANCE CommonDialogInstance()
 }
 
 }  // namespace platform::commdlg
+
+std::vector<platform::resource::DialogControl> FileDialogLayoutControls()
+{
+    using platform::commdlg::kListStyle;
+    using platform::commdlg::kTab;
+    using platform::resource::DialogControl;
+    namespace id = file_dialog_id;
+    return {
+        DialogControl{"STATIC", "File &Name:", id::kFileNameLabel, 6, 6, 76, 9, SS_LEFT},
+        DialogControl{"EDIT", "", id::kFileName, 6, 16, 90, 12, ES_AUTOHSCROLL | ES_OEMCONVERT | WS_BORDER | kTab},
+        DialogControl{"LISTBOX", "", id::kFiles, 6, 32, 90, 68, kListStyle},
+        DialogControl{"STATIC", "&Directories:", -1, 110, 6, 92, 9, SS_LEFT},
+        DialogControl{"STATIC", "", id::kDirectory, 110, 18, 92, 9, SS_LEFTNOWORDWRAP | SS_NOPREFIX},
+        DialogControl{"LISTBOX", "", id::kDirectories, 110, 32, 92, 68, kListStyle},
+        DialogControl{"STATIC", "List Files of &Type:", id::kTypesLabel, 6, 104, 90, 9, SS_LEFT},
+        DialogControl{"COMBOBOX", "", id::kTypes, 6, 114, 90, 68, CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | WS_VSCROLL | kTab},
+        DialogControl{"STATIC", "Dri&ves:", id::kDrivesLabel, 110, 104, 92, 9, SS_LEFT},
+        DialogControl{"COMBOBOX", "", id::kDrives, 110, 114, 92, 68,
+                      CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_SORT | CBS_HASSTRINGS | CBS_AUTOHSCROLL |
+                          WS_VSCROLL | kTab},
+    };
+}

@@ -11,6 +11,7 @@
 #include "main/app/tolvarin_commands.h"
 #include "main/engine/velk_patt.h"
 #include "main/windows/velks_wnd.h"
+#include "platform/dialog/dialog_automation.h"
 #include "platform/resource/module_resources.h"
 #include "platform/user/automation.h"
 #include "platform/user/menu.h"
@@ -184,8 +185,15 @@ TEST_F(StereogramCommandsTest, ShutDownAsksFromTheActiveWindowAndStaysForAFailed
         asked.push_back(box.caption + ": " + box.text);
         return answer;
     });
-    // Yes, but nothing saves the pictures: the frame stays.
+    // Yes, but the Save dialog is cancelled for each: the frame stays.
+    int save_dialogs = 0;
+    platform::dialog::automation::SetModalDialogResponder([&](HWND dialog) {
+        ++save_dialogs;
+        PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
     EXPECT_FALSE(frame->CanClose());
+    platform::dialog::automation::SetModalDialogResponder({});
+    EXPECT_EQ(save_dialogs, 2);
     EXPECT_EQ(asked, (std::vector<std::string>{"Confirm: Save\r two.bmp\r before closing?",
                                                "Confirm: Save\r one.bmp\r before closing?"}));
     answer = IDNO;
