@@ -6,13 +6,17 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/rtl/dos_path.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/x_session.h"
 
@@ -22,6 +26,35 @@ namespace fs = std::filesystem;
 using tolvarin::test::XSession;
 
 constexpr const char* kFrameTitle = "^Tolvarin 3\\.5$";
+constexpr const char* kPlayerTitle = "^Tolvarin Movie Player 3\\.2";
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kBlue = 0x0000FF;
+
+// An 8-bit BMP of one colour of the palette {red, blue}.
+void WriteFrame(const fs::path& path, std::uint8_t index)
+{
+    constexpr int kSide = 200;
+    const auto u16 = [](std::uint16_t v) { return std::string{char(v & 0xFF), char(v >> 8)}; };
+    const auto u32 = [&](std::uint32_t v) { return u16(v & 0xFFFF) + u16(v >> 16); };
+    const std::uint32_t offset = 14 + 40 + 8;
+    std::string bytes = "BM" + u32(offset + kSide * kSide) + u32(0) + u32(offset);
+    bytes += u32(40) + u32(kSide) + u32(kSide) + u16(1) + u16(8) + u32(0) + u32(kSide * kSide) + u32(2835) +
+             u32(2835) + u32(2) + u32(2);
+    bytes += std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8);  // blue, green, red, 0: red, then blue
+    bytes += std::string(kSide * kSide, char(index));
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A movie of a red and a blue frame, 150 ms each, in a loop.
+fs::path WriteMovie(const fs::path& folder)
+{
+    WriteFrame(folder / "red.bmp", 0);
+    WriteFrame(folder / "blue.bmp", 1);
+    const fs::path movie = folder / "duo.vmv";
+    std::ofstream(movie) << "[FRAMES]\nCount=2\nLoop=1\nRandom=0\nFTime=150\n\n[FILES]\nfile1="
+                         << rtl::DosPath(folder / "red.bmp") << "\nfile2=" << rtl::DosPath(folder / "blue.bmp") << "\n";
+    return movie;
+}
 
 // The frame's toolbar buttons by their client x; all lie at client y 2 to 34.
 constexpr int kPlayMovieButtonX = 167;
@@ -44,18 +77,22 @@ protected:
     }
 
     // The client area starts 39 pixels above the line under the toolbar; the menu bar above it
-    // has the height the font gives it.
+    // has the height the font gives it. The frame may be shown a moment before it is painted.
     void FindClientTop()
     {
-        const auto screen = x.Screenshot();
-        ASSERT_FALSE(screen.Empty());
         const int column = frame_x + 555;  // between the percentage text and the Help button
-        for (int y = frame_y + 39; y < frame_y + 120; ++y) {
-            if (screen.Pixel(column, y) == 0x000000) {
-                client_y = y - 39;
-                return;
+        for (int look = 0; look < 30; ++look) {
+            const auto screen = x.Screenshot();
+            ASSERT_FALSE(screen.Empty());
+            for (int y = frame_y + 39; y < frame_y + 120; ++y) {
+                if (screen.Pixel(column, y) == 0x000000) {
+                    client_y = y - 39;
+                    return;
+                }
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
+        Keep("no-line.png");
         FAIL() << "no line under the toolbar";
     }
 
@@ -74,6 +111,56 @@ protected:
         return count;
     }
 
+    // The player's frame, and its program, which the test ends itself when TOLVARIN started it.
+    unsigned long WaitForPlayer()
+    {
+        const unsigned long player = x.WaitForWindow(kPlayerTitle);
+        if (player != 0) {
+            std::istringstream pid(x.Xdotool({"getwindowpid", std::to_string(player)}));
+            pid >> player_pid;
+        }
+        return player;
+    }
+    void TearDown() override
+    {
+        if (player_pid > 0 && player_pid != started_player) {
+            kill(player_pid, SIGKILL);
+            x.WaitForExit(player_pid, 100);
+        }
+    }
+
+    // The frame again in front, with the keyboard, over the full-screen player.
+    void BringFrameForward()
+    {
+        x.Xdotool({"windowraise", std::to_string(frame)});
+        x.Xdotool({"windowfocus", "--sync", std::to_string(frame)});
+    }
+
+    // Whether the middle of the player's window shows both frames within two seconds.
+    bool PlayerPlays(unsigned long player)
+    {
+        int left = 0, top = 0, width = 0, height = 0;
+        if (!x.WindowGeometry(player, left, top, width, height))
+            return false;
+        std::set<std::uint32_t> seen;
+        for (int look = 0; look < 40 && seen.size() < 2; ++look) {
+            const std::uint32_t colour = x.Screenshot().Pixel(left + width / 2, top + height / 2);
+            if (colour == kRed || colour == kBlue)
+                seen.insert(colour);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return seen.size() == 2;
+    }
+
+    // The player's Open dialog, given the movie's path.
+    void OpenMovie(const fs::path& movie)
+    {
+        ASSERT_NE(x.WaitForWindow("^Open$"), 0ul) << "the player asked for no movie";
+        x.Key({"ctrl+a"});
+        x.Type(rtl::DosPath(movie));
+        x.Key({"Return"});
+    }
+
     void Keep(const std::string& name)
     {
         if (const char* folder = std::getenv("TOLVARIN_SCREENSHOT_DIR"))
@@ -87,6 +174,8 @@ protected:
     int frame_y = 0;
     int client_y = 0;
     int focus_clicks = 0;
+    pid_t player_pid = 0;
+    pid_t started_player = 0;
 };
 
 // Help > Index and the Help button open the help window; closing TOLVARIN closes it.
@@ -169,6 +258,57 @@ TEST_F(LaunchAndHelpTest, WithoutThePlayerTheMovieCommandsSaySo)
     }
     EXPECT_FALSE(x.Exited(tolvarin));
     EXPECT_EQ(CountWindows("Movie"), 0);
+}
+
+// With no player running, Play Movie starts kindavo.exe, which asks for a movie and plays it.
+TEST_F(LaunchAndHelpTest, PlayMovieStartsThePlayerWhichPlays)
+{
+    tolvarin::test::TempDir folder("tolvarin-movie");
+    const fs::path movie = WriteMovie(folder.path());
+    StartTolvarin();
+    x.Key({"alt+g", "p", "p", "Return"});
+    const unsigned long player = WaitForPlayer();
+    ASSERT_NE(player, 0ul) << "no player started";
+    OpenMovie(movie);
+    EXPECT_TRUE(PlayerPlays(player));
+    Keep("player-started.png");
+    EXPECT_EQ(CountWindows(kPlayerTitle), 1);
+}
+
+// With a player running, the Play Movie button makes that one play, and no second one starts.
+TEST_F(LaunchAndHelpTest, PlayMovieButtonMakesTheRunningPlayerPlay)
+{
+    tolvarin::test::TempDir folder("tolvarin-movie");
+    const fs::path movie = WriteMovie(folder.path());
+    started_player = x.Start({(tolvarin::test::BinDir() / "kindavo.exe").string(), movie.string()});
+    ASSERT_NE(started_player, 0);
+    const unsigned long player = WaitForPlayer();
+    ASSERT_NE(player, 0ul);
+    EXPECT_EQ(player_pid, started_player);
+    EXPECT_FALSE(PlayerPlays(player)) << "the player plays before it is told to";
+
+    StartTolvarin();
+    ClickButton(kPlayMovieButtonX);
+    EXPECT_TRUE(PlayerPlays(player));
+    EXPECT_EQ(CountWindows(kPlayerTitle), 1);
+    EXPECT_FALSE(x.Exited(started_player));
+}
+
+// Edit Movie starts the player with its editor; Play Movie then reaches the same player, which
+// asks for a movie to play over the editor.
+TEST_F(LaunchAndHelpTest, EditMovieThenPlayMovieReachOnePlayerInThatOrder)
+{
+    StartTolvarin();
+    x.Key({"alt+g", "e"});
+    ASSERT_NE(WaitForPlayer(), 0ul) << "no player started";
+    ASSERT_NE(x.WaitForWindow("^Movie Editor$"), 0ul);
+    EXPECT_EQ(CountWindows("^Open$"), 0);
+    BringFrameForward();
+    x.Key({"alt+g", "p", "p", "Return"});
+    ASSERT_NE(x.WaitForWindow("^Open$"), 0ul) << "the player did not play after its editor";
+    Keep("edit-then-play.png");
+    EXPECT_EQ(CountWindows("^Movie Editor$"), 1);
+    EXPECT_EQ(CountWindows(kPlayerTitle), 1);
 }
 
 }  // namespace
