@@ -14,6 +14,7 @@
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
 #include "tests/movie/movie_files.h"
+#include "tests/platform/commdlg/file_dialog_driver.h"
 #include "tests/movie/player_fixture.h"
 #include "tests/platform/user/recording_window.h"
 #include "tests/support/test_paths.h"
@@ -197,6 +198,23 @@ TEST_F(PlayerPlaybackTest, AMissingCommandLineMovieIsNotedAndStartsEmpty)
     EXPECT_FALSE(note.owner);
     EXPECT_EQ(application->MovWnd->Movie.Count, 0);
     EXPECT_EQ(application->MovWnd->MoviePath, missing);
+}
+
+// The loader's progress reaches the frame: after an opened movie has loaded, the status bar is
+// blank (an empty hint) with the gauge at 0, until a menu closes.
+TEST_F(PlayerPlaybackTest, OpeningAMovieLeavesTheStatusBarBlankUntilAMenuCloses)
+{
+    const auto path = WriteMovie(directory.path(), "trio.vmv", {.colours = {0xFF0000, 0x00FF00, 0x0000FF}});
+    Start();
+    platform::dialog::automation::SetModalDialogResponder(
+        [&path](HWND dialog) { test_file_dialog::TypeAndOk(dialog, rtl::DosPath(path)); });
+    Command(CM_FILEOPEN);
+
+    EXPECT_EQ(application->MovWnd->Movie.Count, 3);
+    EXPECT_EQ(frame->StatusBar->GetHintText(), "");
+    EXPECT_EQ(frame->StatusBar->Gauge->GetValue(), 0);
+    ASSERT_TRUE(automation::HighlightMenuItem(frame->HWindow, 0, CM_PLAY, true));
+    EXPECT_FALSE(frame->StatusBar->GetHintText().has_value());
 }
 
 }  // namespace
