@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,13 +11,18 @@
 #include "movie/kindavo_commands.h"
 #include "platform/dialog/dialog_automation.h"
 #include "platform/gdi/device_context.h"
+#include "platform/help/help_automation.h"
+#include "platform/help/winhelp.h"
+#include "platform/kernel/directories.h"
 #include "platform/owl/dc.h"
+#include "platform/rtl/dos_path.h"
 #include "platform/user/automation.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_box.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
 #include "tests/movie/player_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -195,6 +201,22 @@ TEST_F(PlayerTest, AboutRunsTheAboutDialog)
     });
     Command(CM_ABOUT);
     EXPECT_EQ(caption, "About");
+}
+
+// The help button shows the movie player's topic of the suite's help file.
+TEST_F(PlayerTest, HelpShowsTheMoviesTopic)
+{
+    const auto windows = rtl::HostPath(kernel::WindowsDirectory());
+    ASSERT_TRUE(windows.has_value());
+    std::filesystem::create_directories(*windows);
+    std::filesystem::copy_file(BinDir() / "tolvarin.hlp", *windows / "tolvarin.hlp");
+    Start();
+    Command(CM_HELP);
+    const auto shown = platform::help::automation::HelpWindowsShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].visible);
+    EXPECT_EQ(shown[0].top_text, "VELKS Movies");
+    WinHelp(frame->HWindow, "tolvarin.hlp", HELP_QUIT, 0);
 }
 
 }  // namespace
