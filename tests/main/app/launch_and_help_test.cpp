@@ -71,6 +71,8 @@ protected:
         ASSERT_NE(tolvarin, 0);
         frame = x.WaitForWindow(kFrameTitle);
         ASSERT_NE(frame, 0ul) << "no frame";
+        // The splash closes once the patterns are loaded, and the toolbar is enabled then.
+        ASSERT_TRUE(x.WaitForWindowGone("^Tolvarin v3\\.5$")) << "the splash stays";
         int width = 0, height = 0;
         ASSERT_TRUE(x.WindowGeometry(frame, frame_x, frame_y, width, height));
         FindClientTop();
