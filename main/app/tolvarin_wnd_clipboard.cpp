@@ -1,8 +1,9 @@
-// TTolvarinWnd: the clipboard commands. Copy puts a copy of the active picture on the clipboard
-// as a bitmap (never a palette); Paste opens a new, unsaved picture window "Clipboard Bitmap"
+// TTolvarinWnd: the clipboard commands. Copy puts a copy of the active picture, or the colour
+// table's grid, on the clipboard as a bitmap (never a palette); Paste opens a new, unsaved picture window "Clipboard Bitmap"
 // with a copy of the clipboard's bitmap, which stays the clipboard's.
 #include "common/copy_bitmap.h"
 #include "main/app/tolvarin_wnd.h"
+#include "main/windows/color_wnd.h"
 #include "main/windows/velks_wnd.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/clipboard.h"
@@ -28,6 +29,11 @@ bool TTolvarinWnd::PutOnClipboard(HBITMAP image)
 
 void TTolvarinWnd::CmEditCopy()
 {
+    if (ColorWnd != nullptr && GetActiveChild() == ColorWnd) {
+        if (const HBITMAP grid = ColorWnd->GridBitmap())
+            PutOnClipboard(grid);
+        return;
+    }
     TVelksWnd* picture = ActivePicture();
     if (picture == nullptr)
         return;

@@ -119,9 +119,11 @@ void TColorWnd::DrawGrid(HDC dc)
 
 HBITMAP TColorWnd::GridBitmap()
 {
+    if (Rows() == 0)
+        return HBITMAP();
     const HDC window_dc = GetDC(HWindow);
     const HBITMAP grid = CreateCompatibleBitmap(window_dc, kGridWidth, Rows() * kCell);
-    {
+    if (grid) {
         TMemoryDC memory(window_dc);
         const HGDIOBJ previous = SelectObject(memory, grid);
         DrawGrid(memory);

@@ -43,7 +43,7 @@ public:
     void UpdateScroller();
     void DrawGrid(HDC dc);
     // A new bitmap, compatible with the window's device context, 384 pixels wide and 24 a row
-    // high, holding the grid; the caller owns it.
+    // high, holding the grid; the caller owns it. None when the grid has no rows.
     HBITMAP GridBitmap();
 
     HWND FrameWnd;

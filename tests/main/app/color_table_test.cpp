@@ -17,6 +17,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/owl/scroller.h"
 #include "platform/user/automation.h"
+#include "platform/user/clipboard.h"
 #include "platform/user/message_box.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
@@ -29,6 +30,7 @@ namespace {
 using namespace tolvarin::test;
 namespace automation = platform::user::automation;
 
+constexpr int kEditMenu = 1;
 constexpr int kGraphicsMenu = 2;
 
 std::uint32_t Rgb(const PALETTEENTRY& c) { return std::uint32_t(c.peRed) << 16 | c.peGreen << 8 | c.peBlue; }
@@ -262,6 +264,34 @@ TEST_F(ColorTableTest, TheTableOutlivesItsPicturesPalette)
     ASSERT_TRUE(ColorTable());
     EXPECT_EQ(frame->ColorWnd, table);
     ExpectCellsShow(*table, second, 2);
+}
+
+TEST_F(ColorTableTest, CopyWithTheTableActivePutsItsGridOnTheClipboard)
+{
+    const std::vector<PALETTEENTRY> colours = Colours(32);
+    OpenPicture("C:\\PICS\\COPY.BMP", colours);
+    ASSERT_TRUE(ColorTable());
+    ASSERT_TRUE(automation::ChooseMenuItem(frame->HWindow, kEditMenu, CM_EDITCOPY));
+    Settle();
+    // Other programs see an image of the grid's size; the clipboard's bitmap holds the grid.
+    const platform::gdi::RgbSurface image = automation::ClipboardImage();
+    EXPECT_EQ(image.Width(), 384);
+    EXPECT_EQ(image.Height(), 48);
+    ASSERT_TRUE(OpenClipboard(frame->HWindow));
+    const auto held = Pixels(HBITMAP(GetClipboardData(CF_BITMAP)));
+    CloseClipboard();
+    const HBITMAP grid = frame->ColorWnd->GridBitmap();
+    EXPECT_EQ(held, Pixels(grid));
+    DeleteObject(grid);
+    ASSERT_EQ(held.size(), 48u);
+    EXPECT_EQ(held[30][24 * 5 + 2], 16 + 5) << "cell 22";
+
+    // A table without rows has no grid to copy: the clipboard keeps what it held.
+    OpenPicture("C:\\PICS\\TWO.BMP", Colours(2));
+    ASSERT_TRUE(ColorTable());
+    ASSERT_TRUE(automation::ChooseMenuItem(frame->HWindow, kEditMenu, CM_EDITCOPY));
+    Settle();
+    EXPECT_EQ(automation::ClipboardImage().Height(), 48);
 }
 
 TEST_F(ColorTableTest, WithoutAPictureABoxAsksForOne)
