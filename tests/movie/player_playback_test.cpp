@@ -110,6 +110,24 @@ TEST_F(PlayerPlaybackTest, PlaybackEnablesStopAndGraysPlayNextEditAndExitUntilSt
     EXPECT_EQ(Buttons(), States(true, true, true, true, true, true, true, true, true));
 }
 
+// Exit from the menu during playback (its button is gray then) stops the movie and ends the
+// program: the play loop unwinds on the quit that the closing frame posts, and the quit stays
+// queued for the program's own loop.
+TEST_F(PlayerPlaybackTest, ExitFromTheMenuDuringPlaybackStopsAndEndsTheProgram)
+{
+    StartWithMovie();
+    bool chosen = false;
+    PlayProbe probe([&] { chosen = automation::ChooseMenuItem(frame->HWindow, 0, CM_EXIT); });
+    probe.Post();
+    Command(CM_PLAY);
+
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(application->MovWnd->Playing, 0);
+    EXPECT_FALSE(IsWindow(frame->HWindow));
+    MSG msg;
+    EXPECT_TRUE(PeekMessage(&msg, HWND(), WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
 // The main program's request restores a minimized player, then plays; the play loop runs
 // inside the message's dispatch.
 TEST_F(PlayerPlaybackTest, PlayMovieMessageRestoresTheFrameAndPlays)
