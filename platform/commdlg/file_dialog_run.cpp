@@ -160,7 +160,9 @@ void FileDialogRun::Initialize()
     FillDrives();
     FillDirectories();
     FillFiles();
+    // The name starts selected, so what the user types replaces it.
     SetFocus(GetDlgItem(dialog_, id::kFileName));
+    SendDlgItemMessage(dialog_, id::kFileName, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
 }
 
 bool FileDialogRun::Command(int control, WORD code)

@@ -153,6 +153,8 @@ TEST_F(FileCommandsTest, OpenStoresEachFilesFormatAndShowsItsPictureOrRefusesIt)
         {"Tree.BMP", "bmp/four_bits.bmp", nullptr, 1, "Tree.BMP (16 x 8 x 16 RGB)", {}},
         {"tree.pcx", "pcx/eight_bits_with_trailer.pcx", nullptr, 2, "tree.pcx (16 x 8 x 256 RGB)", {}},
         {"tree.gif", "gif/interlaced.gif", nullptr, 3, "tree.gif (16 x 8 x 16 RGB)", {}},
+        {"a folder whose name alone is longer than eighty characters, which paths once had to fit in/deep.gif",
+         "gif/two_colours.gif", nullptr, 3, "deep.gif (16 x 8 x 2 RGB)", {}},
         {"photo.jpg", nullptr, "no picture in here", 0, nullptr,
          {"Error: File Format is not supported.", "Error: Error Opening the Bitmap file"}},
         {"broken.bmp", nullptr, "BM and then nothing of a bitmap", 1, nullptr,
@@ -161,6 +163,7 @@ TEST_F(FileCommandsTest, OpenStoresEachFilesFormatAndShowsItsPictureOrRefusesIt)
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path file = folder.path() / c.name;
+        fs::create_directories(file.parent_path());
         if (c.seed != nullptr)
             fs::copy_file(Seed(c.seed), file);
         else
@@ -239,12 +242,16 @@ TEST_F(FileCommandsTest, SaveLowerCasesTheNameAndTakesTheFormatFromGifOrPcxInThe
     fs::create_directories(rtl::DriveCDirectory() / "pics.gif");
     fs::create_directories(folder.path() / "Shots");
     fs::create_directories(folder.path() / "shots");
+    fs::create_directories(folder.path() / "a folder whose name alone is longer than eighty characters, which paths once had to fit in");
     const SaveCase cases[] = {
         {"Picture.GIF", "picture.gif", 3, "GIF8"},
         {"c:\\pics.gif\\photo.bmp", "C:pics.gif/photo.bmp", 3, "GIF8"},
         {"Shots\\Tree.PCX", "Shots/tree.pcx", 2, "\x0A"},
         {"shots\\Tree.BMP", "shots/tree.bmp", 1, "BM"},
         {"Mixed.Pcx.Bmp", "mixed.pcx.bmp", 2, "\x0A"},
+        {"a folder whose name alone is longer than eighty characters, which paths once had to fit in\\Deep.Gif",
+         "a folder whose name alone is longer than eighty characters, which paths once had to fit in/deep.gif", 3,
+         "GIF8"},
     };
     TVelksWnd* picture = NewPicture("picture.bmp");
     for (const SaveCase& c : cases) {

@@ -191,6 +191,21 @@ TEST_F(FileDialog, FilterIndexOutsideTheFiltersChoosesTheFirst)
     EXPECT_EQ(ofn.nFilterIndex, 2u);
 }
 
+TEST_F(FileDialog, TheStartingNameIsSelectedSoWhatTheUserTypesReplacesIt)
+{
+    EXPECT_TRUE(Open([](HWND dialog) {
+        const HWND edit = GetDlgItem(dialog, id::kFileName);
+        EXPECT_EQ(GetFocus(), edit);
+        for (const int key : {'S', 'K', 'Y'}) {
+            platform::user::automation::SendKey(edit, key, true);
+            platform::user::automation::SendKey(edit, key, false);
+        }
+        EXPECT_EQ(ItemText(dialog, id::kFileName), "sky");
+        Notify(dialog, IDOK, BN_CLICKED);
+    }));
+    EXPECT_STREQ(file, "C:\\PICS\\sky.BMP");
+}
+
 TEST_F(FileDialog, AMissingFileOrPathIsSaidInABoxAndTheDialogStays)
 {
     const BOOL chosen = Open([](HWND dialog) {
