@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds into build/ and starts TOLVARIN.
+# Installs what the build needs, builds into build/ and starts TOLVARIN (without a display: makes
+# a sample stereogram headless and says where it is).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
@@ -9,6 +10,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 
 if [ -x build/bin/tolvarin.exe ]; then
-  exec build/bin/tolvarin.exe "$@"
+  exec tools/start-tolvarin.sh build/bin "$@"
 fi
 echo "TOLVARIN is not built yet: the build holds only the parts that exist so far."

@@ -70,7 +70,7 @@ function(tolvarin_test name)
     PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
   # Discovery would split the environment list into separate property values and keep only its
   # first variable, so a script of our own sets it on the discovered tests.
-  set(environment "QT_QPA_PLATFORM=offscreen;TOLVARIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};TOLVARIN_BIN_DIR=${TOLVARIN_BIN_DIR}")
+  set(environment "TOLVARIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};TOLVARIN_BIN_DIR=${TOLVARIN_BIN_DIR}")
   set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
   file(WRITE ${environment_script}
        "foreach(test IN LISTS ${name}_TESTS)\n"

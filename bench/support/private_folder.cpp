@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/host/display.h"
+
 namespace bench {
 
 namespace {
@@ -14,7 +16,7 @@ const std::filesystem::path& Folder() { return folder; }
 
 int RunInPrivateFolder(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::host::UseOffscreenDisplay();
     std::string pattern = (std::filesystem::temp_directory_path() / "tolvarin-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         return 1;

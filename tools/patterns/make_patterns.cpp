@@ -12,6 +12,7 @@
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/palettes.h"
+#include "platform/host/display.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/user/automation.h"
 #include "platform/user/message_box.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_patterns <folder>\n");
         return 2;
     }
+    platform::host::UseOffscreenDisplay();
     namespace automation = platform::user::automation;
     automation::SetResponder([](const automation::BoxShown& box) {
         std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());

@@ -13,6 +13,7 @@
 
 #include "graphics/graph_io.h"
 #include "platform/gdi/gdi.h"
+#include "platform/host/display.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/user/automation.h"
 #include "platform/user/message_box.h"
@@ -154,7 +155,7 @@ int Convert(const char* input, const char* output)
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::host::UseOffscreenDisplay();
     automation::SetResponder([](const automation::BoxShown& box) {
         std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
         return (box.style & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;

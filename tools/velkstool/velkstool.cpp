@@ -13,6 +13,7 @@
 
 #include "figures/numbelor.h"
 #include "graphics/graph_io.h"
+#include "platform/host/display.h"
 #include "platform/kernel/module_file_name.h"
 #include "platform/kernel/library.h"
 #include "platform/rtl/dos_path.h"
@@ -130,7 +131,7 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::host::UseOffscreenDisplay();
     automation::SetResponder([](const automation::BoxShown& box) {
         std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
         return (box.style & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;

@@ -10,6 +10,7 @@
 
 #include "graphics/graph_io.h"
 #include "platform/gdi/gdi.h"
+#include "platform/host/display.h"
 #include "platform/rtl/dos_path.h"
 
 #ifndef FUZZED_FORMAT
@@ -38,7 +39,7 @@ std::vector<std::uint8_t> WithSignature(const std::uint8_t* data, std::size_t si
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    platform::host::UseOffscreenDisplay();
     char prefix[] = "/tmp/pictoran-fuzz-XXXXXX";
     if (mkdtemp(prefix) == nullptr)
         std::abort();

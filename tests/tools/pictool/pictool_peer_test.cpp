@@ -46,7 +46,7 @@ ToolRun Pictool(const std::string& arguments, const path& folder)
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     std::ifstream lines(err);
     for (std::string line; std::getline(lines, line);)
-        if (line.find(": ") != std::string::npos && line.rfind("QStandardPaths", 0) != 0)
+        if (line.find(": ") != std::string::npos)
             run.boxes.push_back(line);
     return run;
 }

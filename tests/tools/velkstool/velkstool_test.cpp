@@ -60,8 +60,11 @@ TEST(Velkstool, MakesFigureAndPictureStereogramsAsBmp)
          "format=BMP width=400 height=400 bits=8 colors=256\n"},
     };
     for (const Case& c : cases) {
-        const ToolRun run = Execute(std::string(VELKSTOOL) + " " + c.arguments, folder.path());
+        // Headless through the layer alone, and quiet: Qt's notes about the session stay out.
+        const std::string command = "env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR " + std::string(VELKSTOOL);
+        const ToolRun run = Execute(command + " " + c.arguments, folder.path());
         EXPECT_EQ(run.exit_code, 0) << c.arguments << "\n" << run.err;
+        EXPECT_EQ(run.err, "") << c.arguments;
         EXPECT_EQ(Info(c.output, folder.path()), c.info) << c.arguments;
     }
 }
