@@ -18,7 +18,6 @@
 #include "platform/owl/open_save_dialog.h"
 #include "platform/user/message_box.h"
 #include "platform/user/message_queue.h"
-#include "platform/user/paint.h"
 
 namespace {
 
@@ -122,9 +121,10 @@ void TMovWnd::LoadFrame(std::int16_t type, const std::string& path, bool first_e
 
 void TMovWnd::DeleteFrames()
 {
-    for (int k = 0; k < Movie.Count; ++k) {
-        DeleteObject(Frames[k]);
-        Frames[k] = HBITMAP();
+    // Every entry held, also past a Count that the editor has just raised.
+    for (HBITMAP& frame : Frames) {
+        DeleteObject(frame);
+        frame = HBITMAP();
     }
     Movie.Count = 0;
 }
@@ -166,10 +166,11 @@ void TMovWnd::Edit()
     if (WriteMovie()) {
         ReadMovie();
     } else {
-        // The edited movie stays in memory: its frames load from the list just edited.
+        // The edited movie stays in memory: its frames load from the list just edited, before
+        // the box lets the window paint again.
+        LoadMovie(ContentsOf(Movie));
         const std::string text = "Could not write " + MoviePath;
         BWCCMessageBox(HWindow, text.c_str(), "File Error", MB_ICONSTOP | MB_OK);
-        LoadMovie(ContentsOf(Movie));
     }
     SetCaption(Movie.Title.c_str());
 }
