@@ -1,6 +1,6 @@
 // kindavo.exe as a user drives it, on a private X server with real keys: a movie named on the
-// command line by its host path plays on Enter and stops on Escape, another program's request
-// makes it play, and Exit in the File menu ends it.
+// command line by its host path plays on Enter and stops on Escape, also after a click on the
+// tool bar, another program's request makes it play, and Exit in the File menu ends it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -49,6 +49,17 @@ bool WaitForColour(XSession& session, int x, int y, std::uint32_t colour)
     return false;
 }
 
+// The first point straight below the top that shows the tool bar's face colour.
+bool FindToolBar(XSession& session, int x, int& y)
+{
+    const ScreenImage screen = session.Screenshot();
+    for (y = 0; y < screen.height; ++y) {
+        if (screen.Pixel(x, y) == 0xC0C0C0)
+            return true;
+    }
+    return false;
+}
+
 void Keep(XSession& session, const char* name)
 {
     if (const char* directory = std::getenv("TOLVARIN_KEEP_SCREENSHOTS"))
@@ -84,6 +95,15 @@ TEST(KindavoProgram, PlaysOnEnterStopsOnEscapeAndPlaysWhenAnotherProgramAsks)
     session.Key({"Escape"});
     std::this_thread::sleep_for(400ms);
     EXPECT_EQ(ColoursOver(session, cx, cy, 800ms).size(), 1u) << "Escape did not stop the movie";
+
+    // A click on the tool bar (Save, which does nothing) leaves the keys with the movie.
+    int bar_y = 0;
+    ASSERT_TRUE(FindToolBar(session, x + 55, bar_y));
+    session.Click(x + 55, bar_y + 16);
+    session.Key({"Return"});
+    EXPECT_GE(ColoursOver(session, cx, cy, 1000ms).size(), 3u) << "Enter after a tool-bar click did not play";
+    session.Key({"Escape"});
+    std::this_thread::sleep_for(400ms);
 
     // The main program's way: find the player by its class and post the request.
     const HWND frame = FindWindow("Tolvarin Movie", nullptr);
