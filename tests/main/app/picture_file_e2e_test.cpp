@@ -18,12 +18,11 @@
 #include "platform/kernel/directories.h"
 #include "platform/rtl/dos_path.h"
 #include "tests/support/test_paths.h"
-#include "tests/support/x_session.h"
+#include "tests/main/app/program_e2e_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using tolvarin::test::XSession;
 
 // An 8-bit BMP of grey levels: rings around the centre, 64 levels, for depth by brightness.
 void WriteRingsBmp(const fs::path& file, int width, int height)
@@ -56,32 +55,7 @@ int RunCommand(const std::string& command)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class PictureFileEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(x.Running()) << x.Why(); }
-
-    // Waits for a window of the title; the key chords are pressed again every second until it
-    // shows (the frame takes no menu keys while it is busy).
-    bool KeysUntilWindow(const std::vector<std::string>& keys, const std::string& title, int tries = 10)
-    {
-        for (int attempt = 0; attempt < tries; ++attempt) {
-            x.Key(keys);
-            if (x.WaitForWindow(title, 1000) != 0)
-                return true;
-            x.Key({"Escape"});
-        }
-        return false;
-    }
-
-    void Keep(const std::string& name)
-    {
-        if (const char* folder = std::getenv("TOLVARIN_SCREENSHOT_DIR"))
-            x.SaveScreenshot(fs::path(folder) / name);
-    }
-
-    XSession x;
-    tolvarin::test::TempDir folder{"tolvarin-e2e"};
-};
+class PictureFileEndToEnd : public tolvarin::test::ProgramEndToEnd {};
 
 TEST_F(PictureFileEndToEnd, OpenMakeAndSaveGiveVelkstoolsStereogram)
 {
