@@ -1,6 +1,10 @@
 #include "graphics/bmp/row_packing.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+static_assert(std::endian::native == std::endian::little, "rows are packed from little-endian words");
 
 std::int64_t DibStride(std::int64_t width, std::int64_t bits)
 {
@@ -16,15 +20,28 @@ std::size_t PackedBytes(int bits, std::int64_t width)
     return static_cast<std::size_t>((width * bits + 7) / 8);
 }
 
+// Eight pixels at a time: each byte that is not 0 becomes its low bit, and one multiplication
+// gathers the eight bits, the first pixel into the top bit.
+unsigned char PackEight(const unsigned char* pixels)
+{
+    std::uint64_t v;
+    std::memcpy(&v, pixels, 8);
+    v |= v >> 4;
+    v |= v >> 2;
+    v |= v >> 1;
+    v &= 0x0101010101010101u;
+    return static_cast<unsigned char>((v * 0x8040201008040201u) >> 56);
+}
+
 void PackBits1(unsigned char* out, const unsigned char* pixels, std::int64_t width)
 {
-    for (std::int64_t x = 0; x < width; x += 8) {
-        unsigned byte = 0;
-        const std::int64_t end = width - x < 8 ? width - x : 8;
-        for (std::int64_t k = 0; k < end; ++k)
-            if (pixels[x + k] != 0)
-                byte |= 0x80u >> k;
-        *out++ = static_cast<unsigned char>(byte);
+    std::int64_t x = 0;
+    for (; x + 8 <= width; x += 8)
+        *out++ = PackEight(pixels + x);
+    if (x < width) {
+        unsigned char last[8] = {};
+        std::memcpy(last, pixels + x, static_cast<std::size_t>(width - x));
+        *out = PackEight(last);
     }
 }
 

@@ -1,4 +1,5 @@
-// The sizes of bitmap the layer makes: each side 1 to 32,767 pixels, at most 64 million pixels.
+// The sizes of bitmap the layer makes: each side 1 to 32,767 pixels, at most 64 million pixels
+// (or the smaller memory a program gave the display, display.h).
 #pragma once
 
 #include <cstdint>
@@ -7,10 +8,6 @@ namespace platform::gdi {
 
 inline constexpr std::int64_t kMaxBitmapPixels = 64'000'000;
 
-constexpr bool BitmapSizeAllowed(int width, int height)
-{
-    return width >= 1 && height >= 1 && width <= 32767 && height <= 32767 &&
-           std::int64_t(width) * height <= kMaxBitmapPixels;
-}
+bool BitmapSizeAllowed(int width, int height);
 
 }  // namespace platform::gdi

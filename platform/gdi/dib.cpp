@@ -32,12 +32,15 @@ const BITMAPINFOHEADER* CheckedHeader(const BITMAPINFO* info)
 BYTE* ColourTableOf(BITMAPINFO* info) { return reinterpret_cast<BYTE*>(info) + info->bmiHeader.biSize; }
 const BYTE* ColourTableOf(const BITMAPINFO* info) { return reinterpret_cast<const BYTE*>(info) + info->bmiHeader.biSize; }
 
+std::size_t TableEntries(const BITMAPINFOHEADER& header)
+{
+    const DWORD full = DWORD(1) << header.biBitCount;
+    return header.biClrUsed >= 1 && header.biClrUsed <= full ? header.biClrUsed : full;
+}
+
 ColourTable ReadColourTable(const BITMAPINFO* info)
 {
-    const int bits = info->bmiHeader.biBitCount;
-    const DWORD full = DWORD(1) << bits;
-    const DWORD used = info->bmiHeader.biClrUsed;
-    ColourTable colours(used >= 1 && used <= full ? used : full);
+    ColourTable colours(TableEntries(info->bmiHeader));
     const BYTE* table = ColourTableOf(info);
     for (std::size_t i = 0; i < colours.size(); ++i) {
         RGBQUAD quad;
@@ -66,26 +69,36 @@ bool IsIdentity(const std::vector<BYTE>& lookup)
     return true;
 }
 
+// What the values of rows with a colour table become: 256 entries, values past the table
+// counting as black.
+struct RowLookup {
+    std::vector<BYTE> values;
+    bool identity = false;
+};
+
+RowLookup PaddedLookup(std::vector<BYTE> values, BYTE black)
+{
+    values.resize(256, black);
+    const bool identity = IsIdentity(values);
+    return {std::move(values), identity};
+}
+
 // Writes rows of a checked header into an 8-, 4- or 1-bit bitmap: `lookup` maps the values of
 // rows with a colour table, `nearest` the colours of true-colour rows.
 template <typename Nearest>
 int WriteRows(BitmapObject& bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFOHEADER& header,
-              std::vector<BYTE> lookup, BYTE fill, Nearest nearest)
+              const RowLookup& lookup, Nearest nearest)
 {
     const int depth = header.biBitCount;
     const int dib_height = int(header.biHeight);
     const int end = std::min(int(start) + int(lines), dib_height);
     if (int(start) >= end)
         return 0;
-    // Pixel values past the colour table count as black.
-    if (lookup.size() < 256)
-        lookup.resize(256, fill);
-    const bool copy_indices = depth == 8 && IsIdentity(lookup);
+    const bool copy_indices = depth == 8 && lookup.identity;
     std::unordered_map<Rgb, BYTE> cache;
 
     const std::size_t stride = Stride(int(header.biWidth), depth);
     const int width = std::min(int(header.biWidth), bitmap.width);
-    std::vector<BYTE> unpacked(std::size_t(header.biWidth));
     const auto* rows = static_cast<const BYTE*>(bits);
     for (int s = int(start); s < end; ++s) {
         const int y = dib_height - 1 - s;
@@ -104,9 +117,7 @@ int WriteRows(BitmapObject& bitmap, UINT start, UINT lines, const void* bits, co
                 out[x] = it->second;
             }
         } else {
-            UnpackRow(row, depth, width, unpacked.data());
-            for (int x = 0; x < width; ++x)
-                out[x] = lookup[unpacked[std::size_t(x)]];
+            UnpackRowMapped(row, depth, width, lookup.values.data(), out);
         }
     }
     return end - int(start);
@@ -117,14 +128,46 @@ BYTE StaticSlot(int i) { return BYTE(i < 10 ? i : 236 + i); }
 
 BYTE NearestStaticSlot(Rgb colour) { return StaticSlot(NearestIndex(StaticColours(), colour)); }
 
+// The transfer rule's lookup of a colour table onto a bitmap's colours. A picture goes in with
+// the same table onto the same palette chunk after chunk, so the last match is kept.
+const RowLookup& MatchedLookup(const BITMAPINFO* info, const ColourTable& target)
+{
+    static std::vector<BYTE> last_table;
+    static ColourTable last_target;
+    static RowLookup last_lookup;
+    const BYTE* table = ColourTableOf(info);
+    const std::size_t size = TableEntries(info->bmiHeader) * sizeof(RGBQUAD);
+    if (last_table.size() != size || std::memcmp(last_table.data(), table, size) != 0 || last_target != target) {
+        last_table.assign(table, table + size);
+        last_target = target;
+        last_lookup = PaddedLookup(MatchTable(ReadColourTable(info), target), BYTE(NearestIndex(target, 0)));
+    }
+    return last_lookup;
+}
+
 // Writes rows mapped onto a bitmap's colours by the transfer rule.
 int WriteRowsOnto(BitmapObject& bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
                   const ColourTable& target)
 {
     const BITMAPINFOHEADER& header = info->bmiHeader;
-    std::vector<BYTE> lookup = header.biBitCount <= 8 ? MatchTable(ReadColourTable(info), target) : std::vector<BYTE>();
-    return WriteRows(bitmap, start, lines, bits, header, std::move(lookup), BYTE(NearestIndex(target, 0)),
-                     [&target](Rgb colour) { return BYTE(NearestIndex(target, colour)); });
+    const auto nearest = [&target](Rgb colour) { return BYTE(NearestIndex(target, colour)); };
+    if (header.biBitCount > 8)
+        return WriteRows(bitmap, start, lines, bits, header, RowLookup{}, nearest);
+    return WriteRows(bitmap, start, lines, bits, header, MatchedLookup(info, target), nearest);
+}
+
+// A colour table as RGBQUADs; rows come out chunk after chunk with the same table, so the last
+// one is kept.
+const std::vector<RGBQUAD>& QuadsOf(const ColourTable& table)
+{
+    static ColourTable last_table;
+    static std::vector<RGBQUAD> last_quads;
+    if (table != last_table || last_quads.size() != table.size()) {
+        last_table = table;
+        last_quads.resize(table.size());
+        std::transform(table.begin(), table.end(), last_quads.begin(), QuadOf);
+    }
+    return last_quads;
 }
 
 }  // namespace
@@ -156,7 +199,7 @@ int SetDIBitsOnStaticColours(HBITMAP bitmap_handle, UINT start, UINT lines, cons
     if (header->biBitCount <= 8)
         for (const Rgb colour : ReadColourTable(info))
             lookup.push_back(NearestStaticSlot(colour));
-    return WriteRows(*bitmap, start, lines, bits, *header, std::move(lookup), 0, NearestStaticSlot);
+    return WriteRows(*bitmap, start, lines, bits, *header, PaddedLookup(std::move(lookup), 0), NearestStaticSlot);
 }
 
 }  // namespace platform::gdi
@@ -184,11 +227,8 @@ int GetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start, UINT lines, void* b
     ColourTable table;
     if (depth <= 8) {
         table = TableForRows(*dc, depth, bitmap->bits_pixel);
-        BYTE* out = ColourTableOf(info);
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            const RGBQUAD quad = QuadOf(table[i]);
-            std::memcpy(out + i * sizeof quad, &quad, sizeof quad);
-        }
+        const std::vector<RGBQUAD>& quads = QuadsOf(table);
+        std::memcpy(ColourTableOf(info), quads.data(), quads.size() * sizeof(RGBQUAD));
     }
     if (bits == nullptr)
         return bitmap->height;
@@ -196,20 +236,22 @@ int GetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start, UINT lines, void* b
     const int end = std::min(int(start) + int(lines), bitmap->height);
     if (int(start) >= end)
         return 0;
-    std::vector<BYTE> lookup(256, 0);
     const bool same_depth = depth == bitmap->bits_pixel;
     const ColourTable held = same_depth ? ColourTable() : IndexColours(*dc, bitmap->bits_pixel);
+    std::vector<BYTE> lookup;
+    std::vector<BYTE> converted;
     if (depth <= 8 && !same_depth) {
         lookup = MatchTable(held, table);
         lookup.resize(256, 0);
+        converted.resize(std::size_t(bitmap->width));
     }
-    std::vector<BYTE> converted(std::size_t(bitmap->width));
     auto* rows = static_cast<BYTE*>(bits);
     const std::size_t used = std::size_t((std::int64_t(bitmap->width) * depth + 7) / 8);
     for (int s = int(start); s < end; ++s) {
         BYTE* row = rows + std::size_t(s - int(start)) * stride;
         const BYTE* in = bitmap->Row(bitmap->height - 1 - s);
-        std::memset(row + used, 0, stride - used);
+        if (stride > used)
+            std::memset(row + used, 0, stride - used);
         if (depth == 24) {
             for (int x = 0; x < bitmap->width; ++x) {
                 const Rgb colour = in[x] < held.size() ? held[in[x]] : 0;

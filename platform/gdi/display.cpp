@@ -1,5 +1,8 @@
 #include "platform/gdi/display.h"
 
+#include <algorithm>
+
+#include "platform/gdi/bitmap_limits.h"
 #include "platform/gdi/gdi_state.h"
 
 namespace platform::gdi {
@@ -18,6 +21,18 @@ void SelectDisplayDepth(int bits_per_pixel)
         return;
     State().display_bits = bits_per_pixel;
     ResetPalettes(State());
+}
+
+namespace {
+std::int64_t bitmap_pixels = kMaxBitmapPixels;
+}
+
+void LimitBitmapPixels(std::int64_t pixels) { bitmap_pixels = std::clamp<std::int64_t>(pixels, 1, kMaxBitmapPixels); }
+
+bool BitmapSizeAllowed(int width, int height)
+{
+    return width >= 1 && height >= 1 && width <= 32767 && height <= 32767 &&
+           std::int64_t(width) * height <= bitmap_pixels;
 }
 
 }  // namespace platform::gdi

@@ -6,6 +6,8 @@
 namespace platform::gdi {
 
 void UnpackRow(const BYTE* packed, int bits_pixel, int width, BYTE* indices);
+// Unpacks and maps each value: indices[x] = map[value of pixel x]; the map has 256 entries.
+void UnpackRowMapped(const BYTE* packed, int bits_pixel, int width, const BYTE* map, BYTE* indices);
 // Writes (width x bits + 7) / 8 bytes; the unused low bits of the last byte are 0.
 void PackRow(const BYTE* indices, int bits_pixel, int width, BYTE* packed);
 

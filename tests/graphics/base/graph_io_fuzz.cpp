@@ -1,5 +1,8 @@
 // Any bytes through the facade's reader. Each target keeps to one format: input that does not
-// start with the format's signature gets it in front, so the time goes into that reader.
+// start with the format's signature gets it in front, so the time goes into that reader. The
+// display holds bitmaps of at most 65,536 pixels: a file that declares a larger picture is
+// refused as when memory runs out, instead of filling tens of millions of pixels per round.
+// The file of each round lives in memory (/dev/shm) where the system has it.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "graphics/graph_io.h"
+#include "platform/gdi/display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/host/display.h"
 #include "platform/rtl/dos_path.h"
@@ -40,10 +44,11 @@ std::vector<std::uint8_t> WithSignature(const std::uint8_t* data, std::size_t si
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     platform::host::UseOffscreenDisplay();
-    char prefix[] = "/tmp/pictoran-fuzz-XXXXXX";
-    if (mkdtemp(prefix) == nullptr)
+    std::string prefix = std::string(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") +
+                         "/pictoran-fuzz-XXXXXX";
+    if (mkdtemp(prefix.data()) == nullptr)
         std::abort();
-    setenv("TOLVARIN_PREFIX", prefix, 1);
+    setenv("TOLVARIN_PREFIX", prefix.c_str(), 1);
     prefixFolder = prefix;
     std::atexit([] {
         std::error_code error;
@@ -51,6 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     });
     picture = prefixFolder / "picture";
     dosName = rtl::DosPath(picture);
+    platform::gdi::LimitBitmapPixels(1 << 16);
     return 0;
 }
 

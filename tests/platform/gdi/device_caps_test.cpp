@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/gdi/bitmaps.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/display.h"
 #include "platform/gdi/text.h"
@@ -54,6 +55,23 @@ TEST(DeviceCaps, ScreenSizeComesFromTheWindowLayer)
     EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 1920);
     EXPECT_EQ(GetDeviceCaps(screen, VERTRES), 1080);
     DeleteDC(screen);
+}
+
+// Bitmaps are made up to the display's memory: 64 million pixels, or less when a program says so.
+TEST(DeviceCaps, BitmapsAreMadeWithinTheDisplaysMemory)
+{
+    const auto made = [](int width, int height) {
+        const HBITMAP bitmap = CreateBitmap(width, height, 1, 8, nullptr);
+        DeleteObject(bitmap);
+        return bool(bitmap);
+    };
+    EXPECT_TRUE(made(8000, 8000));
+    EXPECT_FALSE(made(8000, 8001));
+    EXPECT_FALSE(made(32768, 1));
+    platform::gdi::LimitBitmapPixels(1000);
+    EXPECT_TRUE(made(10, 100));
+    EXPECT_FALSE(made(10, 101));
+    EXPECT_FALSE(made(1001, 1));
 }
 
 TEST(DeviceCaps, PageReportsItsSizeAndResolutionWithoutPalette)

@@ -101,6 +101,45 @@ TEST(DibRows, PackedRowsOfOddWidthsRoundTrip)
     }
 }
 
+// Packed rows into an 8-bit bitmap take each value's colour through the table; the same table
+// bytes onto another palette, and another table onto the same palette, map anew.
+TEST(DibRows, PackedRowsMapThroughTheirTableOntoThePalette)
+{
+    const std::vector<Colour> ramp = RampWith({});
+    const HPALETTE palette = MakePalette(ramp);
+    MemoryCanvas canvas(19, 1);
+    SelectPalette(canvas.dc, palette, FALSE);
+    const std::vector<BYTE> bits1 = {0xA5, 0x0F, 0x60, 0, 0};  // 1010 0101 0000 1111 011
+    const auto expect = [](BYTE zero, BYTE one) {
+        std::vector<BYTE> row;
+        for (const int bit : {1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 0, 1, 1})
+            row.push_back(bit ? one : zero);
+        return row;
+    };
+    DibInfo info(19, 1, 1, {{40, 40, 40}, {200, 200, 200}});
+    ASSERT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 0, 1, bits1.data(), info.get(), DIB_RGB_COLORS), 1);
+    EXPECT_EQ(canvas.Indices(), expect(40, 200));
+    info.SetEntry(1, {7, 7, 7});
+    ASSERT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 0, 1, bits1.data(), info.get(), DIB_RGB_COLORS), 1);
+    EXPECT_EQ(canvas.Indices(), expect(40, 7));
+
+    std::vector<Colour> shifted(ramp.begin() + 1, ramp.end());
+    shifted.push_back({255, 255, 255});  // grey g now sits at index g - 1
+    const HPALETTE other = MakePalette(shifted);
+    SelectPalette(canvas.dc, other, FALSE);
+    ASSERT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 0, 1, bits1.data(), info.get(), DIB_RGB_COLORS), 1);
+    EXPECT_EQ(canvas.Indices(), expect(39, 6));
+
+    DibInfo info4(19, 1, 4, {{0, 0, 0}, {10, 10, 10}, {20, 20, 20}, {30, 30, 30}});
+    const std::vector<BYTE> bits4 = {0x01, 0x23, 0x32, 0x10, 0x01, 0x23, 0x32, 0x10, 0x01, 0, 0, 0};
+    ASSERT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 0, 1, bits4.data(), info4.get(), DIB_RGB_COLORS), 1);
+    EXPECT_EQ(canvas.Indices(),
+              (std::vector<BYTE>{0, 9, 19, 29, 29, 19, 9, 0, 0, 9, 19, 29, 29, 19, 9, 0, 0, 9, 0}));
+    SelectPalette(canvas.dc, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    DeleteObject(palette);
+    DeleteObject(other);
+}
+
 // Only the rows that exist move: a chunk running past the top stops there.
 TEST(DibRows, StartAndCountPastTheHeight)
 {
