@@ -51,10 +51,17 @@ ColourTable ReadColourTable(const BITMAPINFO* info)
 }
 
 // The colour table rows of this depth get from the context: its palette's colours when the
-// depth is the bitmap's (or 8), else the fixed colours of that depth.
+// depth is the bitmap's (or 8), or when a logical palette of the context fits the smaller depth
+// (a picture of 16 colours read into an 8-bit bitmap comes back with its own 16); else the fixed
+// colours of that depth.
 ColourTable TableForRows(const DeviceContext& dc, int bits, int bitmap_bits)
 {
     ColourTable table = bits == bitmap_bits || bits == 8 ? IndexColours(dc, bits) : FixedColours(bits);
+    if (bits < bitmap_bits && bitmap_bits == 8) {
+        const auto* palette = Find<PaletteObject>(dc.palette);
+        if (palette != nullptr && !palette->is_default && palette->entries.size() <= table.size())
+            table = IndexColours(dc, bitmap_bits);
+    }
     table.resize(std::size_t(1) << bits, 0);
     return table;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "main/app/tolvarin_commands.h"
+#include "main/engine/logical_palette.h"
 #include "main/windows/velks_wnd.h"
 #include "platform/commdlg/file_dialog.h"
 #include "platform/controls/controls.h"
@@ -269,6 +270,63 @@ TEST_F(FileCommandsTest, SaveLowerCasesTheNameAndTakesTheFormatFromGifOrPcxInThe
     }
     EXPECT_FALSE(fs::exists(folder.path() / "shots" / "tree.pcx"));
     EXPECT_TRUE(automation::BoxesShown().empty());
+}
+
+// The colour of every pixel of a picture window, through its palette.
+std::vector<std::uint32_t> Colours(const TVelksWnd& window)
+{
+    const std::vector<PALETTEENTRY> palette = engine::PaletteEntries(window.Palette);
+    std::vector<std::uint32_t> colours;
+    for (const auto& row : Pixels(window.Picture)) {
+        for (const std::uint8_t index : row) {
+            const PALETTEENTRY& c = palette.at(index);
+            colours.push_back(std::uint32_t(c.peRed) << 16 | c.peGreen << 8 | c.peBlue);
+        }
+    }
+    return colours;
+}
+
+// Pictures of 2, 4 and 16 colours that are not the display's fixed ones, saved in each format
+// and opened again, keep every pixel's colour.
+TEST_F(FileCommandsTest, APictureOfFewColoursSavedInEachFormatOpensAgainWithItsColours)
+{
+    auto* made = new TVelksWnd(*frame->GetClientWindow(), "four.bmp", frame->HWindow, HBITMAP(), 200, 20, 16,
+                               &frame->Settings);
+    ASSERT_TRUE(made->Create());
+    made->Palette = MakePalette({{200, 30, 30, 0}, {30, 200, 30, 0}, {30, 30, 200, 0}, {250, 250, 0, 0}});
+    made->SetBitmap(MakeBitmap(37, 19, [](int x, int y) { return std::uint8_t((x / 3 + y) % 4); }));
+    made->SetSaved(1);
+    EXPECT_EQ(Caption(made->HWindow), "four.bmp (37 x 19 x 4 RGB)");
+    std::vector<TVelksWnd*> pictures = {made};
+    for (const char* seed : {"gif/interlaced.gif", "bmp/four_bits.bmp", "pcx/packed_four_bits.pcx"}) {
+        const fs::path file = folder.path() / fs::path(seed).filename();
+        fs::copy_file(Seed(seed), file);
+        pictures.push_back(Open(file));
+        ASSERT_NE(pictures.back(), nullptr) << seed;
+    }
+    auto* two = new TVelksWnd(*frame->GetClientWindow(), "two.bmp", frame->HWindow, HBITMAP(), 200, 20, 16,
+                              &frame->Settings);
+    ASSERT_TRUE(two->Create());
+    two->Palette = MakePalette({{200, 30, 30, 0}, {30, 30, 200, 0}});
+    two->SetBitmap(MakeBitmap(9, 5, [](int x, int y) { return std::uint8_t((x + y) % 2); }));
+    two->SetSaved(1);
+    pictures.push_back(two);
+
+    for (TVelksWnd* picture : pictures) {
+        SCOPED_TRACE(picture->TitleText);
+        const std::vector<std::uint32_t> colours = Colours(*picture);
+        for (const char* name : {"again.bmp", "again.pcx", "again.gif"}) {
+            SCOPED_TRACE(name);
+            SendMessage(frame->GetClientWindow()->HWindow, WM_MDIACTIVATE, picture->HWindow.value, 0);
+            GoToFolder();
+            yes_no = IDYES;
+            SaveAs(name);
+            EXPECT_EQ(picture->IsSaved(), 1);
+            TVelksWnd* reopened = Open(folder.path() / name);
+            ASSERT_NE(reopened, picture);
+            EXPECT_EQ(Colours(*reopened), colours);
+        }
+    }
 }
 
 TEST_F(FileCommandsTest, AFailedOrDeclinedSaveKeepsTheOldFileAndLeavesThePictureUnsaved)

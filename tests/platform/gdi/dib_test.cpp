@@ -64,6 +64,40 @@ TEST(DibRows, OtherPaletteMapsToNearestLowestIndex)
     DeleteObject(palette);
 }
 
+// A picture of few colours in an 8-bit bitmap comes back at 4 or 1 bits with its own colours and
+// indices when its palette fits that depth; a palette that does not fit gives the fixed colours.
+TEST(DibRows, FewColoursComeBackAtASmallerDepthWithTheirOwnPalette)
+{
+    struct Case {
+        std::vector<Colour> colours;
+        int bits;
+        Colour first;  // the table's first entry
+        BYTE pixel;    // what index 1 comes back as
+    };
+    const Case cases[] = {
+        {{{200, 30, 30}, {30, 200, 30}, {30, 30, 200}, {250, 250, 0}}, 4, {200, 30, 30}, 1},
+        {{{200, 30, 30}, {30, 30, 200}}, 1, {200, 30, 30}, 1},
+        {RampWith({{200, 30, 30}, {255, 0, 0}}), 4, {0, 0, 0}, 9},  // 256 entries: the fixed colours
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.colours.size() << " colours at " << c.bits << " bits");
+        const HPALETTE palette = MakePalette(c.colours);
+        MemoryCanvas canvas(2, 1);
+        const HPALETTE previous = SelectPalette(canvas.dc, palette, FALSE);
+        DibInfo info(2, 1, 8, c.colours);
+        std::vector<BYTE> row = {1, 0, 0, 0};
+        ASSERT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 0, 1, row.data(), info.get(), DIB_RGB_COLORS), 1);
+        DibInfo back(2, 1, c.bits);
+        std::vector<BYTE> read(4, 0xEE);
+        ASSERT_EQ(GetDIBits(canvas.dc, canvas.bitmap, 0, 1, read.data(), back.get(), DIB_RGB_COLORS), 1);
+        EXPECT_EQ(c.bits == 4 ? read[0] >> 4 : read[0] >> 7, c.pixel);
+        EXPECT_EQ(back.Entry(0).rgbRed, c.first.r);
+        EXPECT_EQ(back.Entry(0).rgbGreen, c.first.g);
+        SelectPalette(canvas.dc, previous, FALSE);
+        DeleteObject(palette);
+    }
+}
+
 // Rows of 1 and 4 bits at odd widths, packed most significant bits first with 4-byte strides,
 // come back byte for byte.
 TEST(DibRows, PackedRowsOfOddWidthsRoundTrip)
