@@ -9,17 +9,21 @@
 #include <vector>
 
 #include "platform/rtl/dos_path.h"
+#include "platform/rtl/string_case.h"
 
 namespace rtl {
 
 namespace {
 
-// The permissions a new file gets: 0666 less the process's creation mask.
-mode_t NewFileMode()
+// The permissions a new file gets: 0666 less the process's creation mask, and for a program of
+// the DOS world (a name ending in ".exe") the right to run it as well, so an installed program
+// starts.
+mode_t NewFileMode(const std::filesystem::path& target)
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    const bool program = EqualNoCase(target.extension().string(), ".exe");
+    return (program ? 0777 : 0666) & ~mask;
 }
 
 }  // namespace
@@ -58,7 +62,7 @@ bool AtomicFileWriter::Commit()
         return false;
     struct stat existing{};
     const bool replacing = ::stat(target_.c_str(), &existing) == 0;
-    const mode_t mode = replacing ? (existing.st_mode & 07777) : NewFileMode();
+    const mode_t mode = replacing ? (existing.st_mode & 07777) : NewFileMode(target_);
     const int fd = ::fileno(stream_);
     if (replacing) {
         // Keeps the owner too where this process may (root editing another user's file).

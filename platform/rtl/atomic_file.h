@@ -1,6 +1,7 @@
 // Writing a file so that a failure never leaves a torn one: the new bytes go to a temporary file
 // in the target's folder, and only a complete, flushed and synced file replaces the target, by
-// one rename, with the target's permissions. Until then, and whenever anything fails, the
+// one rename, with the target's permissions (a new file: 0666 less the creation mask, and a
+// program named .exe may be run). Until then, and whenever anything fails, the
 // target keeps its old content and the temporary file is removed.
 #pragma once
 
