@@ -148,12 +148,6 @@ QWidget* MakeBorButton(HWND control, QWidget* parent)
 LRESULT ButtonMessage(HWND control, BorButton* button, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        button->setText(platform::controls::QtText(reinterpret_cast<const CREATESTRUCT*>(lParam)->lpszName));
-        return 0;
-    case WM_SETTEXT:
-        button->setText(platform::controls::QtText(reinterpret_cast<const char*>(lParam)));
-        return DefWindowProc(control, message, wParam, lParam);
     case BBM_SETBITS:
         button->SetBits(reinterpret_cast<const HBITMAP*>(lParam));
         return 0;
@@ -163,7 +157,8 @@ LRESULT ButtonMessage(HWND control, BorButton* button, UINT message, WPARAM wPar
         button->setDown(wParam != 0);
         return 0;
     default:
-        return DefWindowProc(control, message, wParam, lParam);
+        return platform::controls::ShowTextMessage(control, message, wParam, lParam,
+                                                   [button](const QString& text) { button->setText(text); });
     }
 }
 

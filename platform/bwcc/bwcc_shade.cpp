@@ -58,17 +58,10 @@ QWidget* MakeBorShade(HWND control, QWidget* parent)
 
 LRESULT ShadeMessage(HWND control, BorShade* shade, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_CREATE:
-        shade->caption = platform::controls::QtText(reinterpret_cast<const CREATESTRUCT*>(lParam)->lpszName);
-        return 0;
-    case WM_SETTEXT:
-        shade->caption = platform::controls::QtText(reinterpret_cast<const char*>(lParam));
+    return platform::controls::ShowTextMessage(control, message, wParam, lParam, [shade](const QString& text) {
+        shade->caption = text;
         shade->update();
-        return DefWindowProc(control, message, wParam, lParam);
-    default:
-        return DefWindowProc(control, message, wParam, lParam);
-    }
+    });
 }
 
 }  // namespace

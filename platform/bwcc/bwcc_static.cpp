@@ -24,16 +24,8 @@ QWidget* MakeBorStatic(HWND, QWidget* parent)
 
 LRESULT StaticMessage(HWND control, QLabel* label, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_CREATE:
-        label->setText(platform::controls::QtText(reinterpret_cast<const CREATESTRUCT*>(lParam)->lpszName));
-        return 0;
-    case WM_SETTEXT:
-        label->setText(platform::controls::QtText(reinterpret_cast<const char*>(lParam)));
-        return DefWindowProc(control, message, wParam, lParam);
-    default:
-        return DefWindowProc(control, message, wParam, lParam);
-    }
+    return platform::controls::ShowTextMessage(control, message, wParam, lParam,
+                                               [label](const QString& text) { label->setText(text); });
 }
 
 }  // namespace

@@ -51,23 +51,11 @@ LRESULT ComboBoxMessage(HWND control, QComboBox* combo, UINT message, WPARAM wPa
         return 0;
     }
     ComboEntries entries(combo);
-    const auto text = [lParam] { return QtText(reinterpret_cast<const char*>(lParam)); };
-    const int index = static_cast<std::int16_t>(wParam);
-    switch (message) {
-    case CB_ADDSTRING: return entries.Add(text(), StyleOf(control) & CBS_SORT);
-    case CB_INSERTSTRING: return entries.InsertAt(index, text());
-    case CB_DELETESTRING: return entries.RemoveAt(index);
-    case CB_RESETCONTENT: entries.Clear(); return 0;
-    case CB_GETCOUNT: return entries.Count();
-    case CB_SETCURSEL: return entries.SelectAt(index);
-    case CB_GETCURSEL: return entries.Selection();
-    case CB_GETLBTEXT: return entries.CopyEntry(index, reinterpret_cast<char*>(lParam));
-    case CB_GETLBTEXTLEN: return entries.EntryLength(index);
-    case CB_FINDSTRING: return entries.FindPrefix(index, text());
-    case CB_SELECTSTRING: return entries.SelectPrefix(index, text());
-    case WM_GETTEXT: return CopyText(combo->currentText(), reinterpret_cast<char*>(lParam), wParam);
-    default: return DefWindowProc(control, message, wParam, lParam);
-    }
+    if (const std::optional<LRESULT> answer = entries.Answer(kComboBoxMessages, StyleOf(control), message, wParam, lParam))
+        return *answer;
+    if (message == WM_GETTEXT)
+        return CopyText(combo->currentText(), reinterpret_cast<char*>(lParam), wParam);
+    return DefWindowProc(control, message, wParam, lParam);
 }
 
 }  // namespace

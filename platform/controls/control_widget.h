@@ -54,6 +54,20 @@ LRESULT ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
     return handler(control, widget, message, wParam, lParam);
 }
 
+// The messages of a control that only shows its text: the text of its creation and of WM_SETTEXT
+// goes to `show`; everything else to DefWindowProc.
+template <typename Show>
+LRESULT ShowTextMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, Show show)
+{
+    if (message == WM_CREATE) {
+        show(QtText(reinterpret_cast<const CREATESTRUCT*>(lParam)->lpszName));
+        return 0;
+    }
+    if (message == WM_SETTEXT)
+        show(QtText(reinterpret_cast<const char*>(lParam)));
+    return DefWindowProc(control, message, wParam, lParam);
+}
+
 // Registers a control class whose windows get the widget the maker makes.
 void RegisterControlClass(const char* name, WNDPROC procedure, user::ClientWidgetMaker maker);
 

@@ -123,3 +123,16 @@ inline constexpr UINT CB_SELECTSTRING = 0x040D;
 inline constexpr UINT CB_SETCURSEL = 0x040E;
 inline constexpr LRESULT CB_ERR = -1;
 inline constexpr WORD CBN_SELCHANGE = 1;
+
+// The messages that list boxes and combo boxes share, in each one's numbering.
+struct StringListMessages {
+    UINT add, insert, remove, reset, count, set_selection, get_selection, get_text, get_text_length, find_prefix,
+        select_prefix;
+    DWORD sort_style;
+};
+inline constexpr StringListMessages kListBoxMessages{
+    LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_GETCOUNT,   LB_SETCURSEL,
+    LB_GETCURSEL, LB_GETTEXT,      LB_GETTEXTLEN,   LB_FINDSTRING,   LB_SELECTSTRING, LBS_SORT};
+inline constexpr StringListMessages kComboBoxMessages{
+    CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT, CB_GETCOUNT,   CB_SETCURSEL,
+    CB_GETCURSEL, CB_GETLBTEXT,    CB_GETLBTEXTLEN, CB_FINDSTRING,   CB_SELECTSTRING, CBS_SORT};

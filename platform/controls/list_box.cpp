@@ -80,21 +80,11 @@ private:
 LRESULT ListBoxMessage(HWND control, ListWidget* list, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ListEntries entries(list);
-    const auto text = [lParam] { return QtText(reinterpret_cast<const char*>(lParam)); };
+    if (const std::optional<LRESULT> answer = entries.Answer(kListBoxMessages, StyleOf(control), message, wParam, lParam))
+        return *answer;
     const int index = static_cast<std::int16_t>(wParam);
     switch (message) {
-    case LB_ADDSTRING: return entries.Add(text(), StyleOf(control) & LBS_SORT);
-    case LB_INSERTSTRING: return entries.InsertAt(index, text());
-    case LB_DELETESTRING: return entries.RemoveAt(index);
-    case LB_RESETCONTENT: entries.Clear(); return 0;
-    case LB_GETCOUNT: return entries.Count();
-    case LB_SETCURSEL: return entries.SelectAt(index);
-    case LB_GETCURSEL: return entries.Selection();
-    case LB_GETTEXT: return entries.CopyEntry(index, reinterpret_cast<char*>(lParam));
-    case LB_GETTEXTLEN: return entries.EntryLength(index);
-    case LB_FINDSTRING: return entries.FindPrefix(index, text());
-    case LB_FINDSTRINGEXACT: return entries.FindExact(index, text());
-    case LB_SELECTSTRING: return entries.SelectPrefix(index, text());
+    case LB_FINDSTRINGEXACT: return entries.FindExact(index, QtText(reinterpret_cast<const char*>(lParam)));
     case LB_GETITEMHEIGHT: return ItemHeight(list);
     case LB_GETTOPINDEX: return std::max(0, list->indexAt(QPoint(1, 1)).row());
     case LB_SETTOPINDEX:

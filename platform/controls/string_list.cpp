@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/controls/control_widget.h"
+
 namespace platform::controls {
 
 template <typename Matches>
@@ -89,6 +91,42 @@ int StringList::SelectPrefix(int start, const QString& text)
     if (found >= 0)
         Select(found);
     return found;
+}
+
+}  // namespace platform::controls
+
+namespace platform::controls {
+
+std::optional<LRESULT> StringList::Answer(const StringListMessages& numbers, DWORD style, UINT message,
+                                          WPARAM wParam, LPARAM lParam)
+{
+    const auto text = [lParam] { return QtText(reinterpret_cast<const char*>(lParam)); };
+    const int index = static_cast<std::int16_t>(wParam);
+    if (message == numbers.add)
+        return Add(text(), style & numbers.sort_style);
+    if (message == numbers.insert)
+        return InsertAt(index, text());
+    if (message == numbers.remove)
+        return RemoveAt(index);
+    if (message == numbers.reset) {
+        Clear();
+        return 0;
+    }
+    if (message == numbers.count)
+        return Count();
+    if (message == numbers.set_selection)
+        return SelectAt(index);
+    if (message == numbers.get_selection)
+        return Selection();
+    if (message == numbers.get_text)
+        return CopyEntry(index, reinterpret_cast<char*>(lParam));
+    if (message == numbers.get_text_length)
+        return EntryLength(index);
+    if (message == numbers.find_prefix)
+        return FindPrefix(index, text());
+    if (message == numbers.select_prefix)
+        return SelectPrefix(index, text());
+    return std::nullopt;
 }
 
 }  // namespace platform::controls

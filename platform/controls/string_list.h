@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "platform/base/wintypes.h"
+#include "platform/controls/controls.h"
 
 namespace platform::controls {
 
@@ -38,6 +41,10 @@ public:
     int FindExact(int start, const QString& text) const;
     // Selects what FindPrefix finds; no change when nothing matches.
     int SelectPrefix(int start, const QString& text);
+
+    // Answers one of the shared messages in the control's numbering; none for any other message.
+    std::optional<LRESULT> Answer(const StringListMessages& numbers, DWORD style, UINT message, WPARAM wParam,
+                                  LPARAM lParam);
 
 private:
     template <typename Matches>

@@ -142,61 +142,37 @@ TListBox::TListBox(TWindow* parent, int id, int x, int y, int w, int h, TModule*
 
 int TListBox::AddString(const char* text)
 {
-    return static_cast<int>(::SendMessage(HWindow, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+    return static_cast<int>(::SendMessage(HWindow, Messages().add, 0, reinterpret_cast<LPARAM>(text)));
 }
 
 void TListBox::ClearList()
 {
-    ::SendMessage(HWindow, LB_RESETCONTENT, 0, 0);
+    ::SendMessage(HWindow, Messages().reset, 0, 0);
 }
 
 int TListBox::GetCount() const
 {
-    return static_cast<int>(::SendMessage(HWindow, LB_GETCOUNT, 0, 0));
+    return static_cast<int>(::SendMessage(HWindow, Messages().count, 0, 0));
 }
 
 int TListBox::GetSelIndex() const
 {
-    return static_cast<int>(::SendMessage(HWindow, LB_GETCURSEL, 0, 0));
+    return static_cast<int>(::SendMessage(HWindow, Messages().get_selection, 0, 0));
 }
 
 int TListBox::SetSelIndex(int index)
 {
-    return static_cast<int>(::SendMessage(HWindow, LB_SETCURSEL, static_cast<WPARAM>(index), 0));
+    return static_cast<int>(::SendMessage(HWindow, Messages().set_selection, static_cast<WPARAM>(index), 0));
 }
 
 int TListBox::GetString(char* buffer, int index) const
 {
-    return static_cast<int>(::SendMessage(HWindow, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        ::SendMessage(HWindow, Messages().get_text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
 }
 
 TComboBox::TComboBox(TWindow* parent, int id, int x, int y, int w, int h, TModule* module)
     : TListBox(parent, id, x, y, w, h, module)
 {
     Attr.Style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST;
-}
-
-int TComboBox::AddString(const char* text)
-{
-    return static_cast<int>(::SendMessage(HWindow, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
-}
-
-void TComboBox::ClearList()
-{
-    ::SendMessage(HWindow, CB_RESETCONTENT, 0, 0);
-}
-
-int TComboBox::GetCount() const
-{
-    return static_cast<int>(::SendMessage(HWindow, CB_GETCOUNT, 0, 0));
-}
-
-int TComboBox::GetSelIndex() const
-{
-    return static_cast<int>(::SendMessage(HWindow, CB_GETCURSEL, 0, 0));
-}
-
-int TComboBox::SetSelIndex(int index)
-{
-    return static_cast<int>(::SendMessage(HWindow, CB_SETCURSEL, static_cast<WPARAM>(index), 0));
 }

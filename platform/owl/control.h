@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/controls/controls.h"
 #include "platform/owl/window.h"
 
 class TControl : public TWindow {
@@ -110,6 +111,8 @@ public:
 
 protected:
     const char* ControlClassName() override { return "LISTBOX"; }
+    // The control's numbers for the string-list messages.
+    virtual const StringListMessages& Messages() const { return kListBoxMessages; }
 };
 
 class TComboBox : public TListBox {
@@ -117,14 +120,9 @@ public:
     TComboBox(TWindow* parent, int id, int x, int y, int w, int h, TModule* module = nullptr);
     TComboBox(TWindow* parent, int resource_id, TModule* module = nullptr) : TListBox(parent, resource_id, module) {}
 
-    int AddString(const char* text);
-    void ClearList();
-    int GetCount() const;
-    int GetSelIndex() const;
-    int SetSelIndex(int index);
-
 protected:
     const char* ControlClassName() override { return "COMBOBOX"; }
+    const StringListMessages& Messages() const override { return kComboBoxMessages; }
 };
 
 // BWCC's push button ("BorBtn") and static text ("BorStatic") made in code.
