@@ -32,6 +32,8 @@ const char* TMovWnd::GetClassName()
 void TMovWnd::GetWindowClass(WNDCLASS& window_class)
 {
     TWindow::GetWindowClass(window_class);
+    // The frame is centred in the window, so a change of size repaints all of it.
+    window_class.style |= CS_HREDRAW | CS_VREDRAW;
     window_class.hIcon = HICON();
     if (!Background)
         Background = LoadBitmap(GetModule()->GetInstance(), "B2");

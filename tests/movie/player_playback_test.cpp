@@ -7,6 +7,7 @@
 #include "common/messages.h"
 #include "movie/kindavo_commands.h"
 #include "platform/dialog/dialog_automation.h"
+#include "platform/gdi/surface.h"
 #include "platform/kernel/message_beep.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/user/automation.h"
@@ -187,6 +188,33 @@ TEST_F(PlayerPlaybackTest, EditMovieMessageRestoresTheFrameAndOpensTheEditor)
     EXPECT_EQ(dialogs, 1);
     EXPECT_FALSE(iconic);
     EXPECT_EQ(application->MovWnd->Movie.Count, 3);
+}
+
+// When the tool bar moves, the movie window changes size and shows its frame centred anew,
+// with nothing of the picture left where it was.
+TEST_F(PlayerPlaybackTest, MovingTheToolBarShowsTheFrameCentredAnew)
+{
+    StartWithMovie();
+    TMovWnd& movie = *application->MovWnd;
+    for (int press = 0; press < 3; ++press) {
+        Command(CM_TOOLBARPOSITION);
+        PumpAll();
+        const platform::gdi::RgbSurface shown = automation::Screenshot(movie.HWindow);
+        const TRect client = movie.GetClientRect();
+        ASSERT_EQ(shown.Width(), client.Width());
+        const TPoint origin = movie.GetFrameOrigin(TSize(64, 48));
+        int red = 0, red_inside = 0;
+        for (int y = 0; y < shown.Height(); ++y) {
+            for (int x = 0; x < shown.Width(); ++x) {
+                if (shown.Pixel(x, y) != 0xFF0000)
+                    continue;
+                ++red;
+                red_inside += x >= origin.x && x < origin.x + 64 && y >= origin.y && y < origin.y + 48;
+            }
+        }
+        EXPECT_EQ(red, 64 * 48) << "press " << press;
+        EXPECT_EQ(red_inside, 64 * 48) << "press " << press;
+    }
 }
 
 // Next frame steps through the movie and wraps after the last frame.
