@@ -24,6 +24,8 @@ struct GdiState {
     // 256 slots on the palette display (static colours at 0-9 and 246-255), otherwise the
     // display's fixed colours.
     ColourTable system_palette;
+    // The palette realised in the foreground last: the colours the system palette's slots show.
+    HPALETTE foreground_palette;
 
     std::array<HGDIOBJ, kStockObjectCount> stock{};
     HBITMAP stock_bitmap;   // the 1 x 1 monochrome bitmap of a fresh memory context

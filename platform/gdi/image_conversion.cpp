@@ -21,6 +21,12 @@ ColourTable ColoursThrough(const BitmapObject& bitmap, HPALETTE palette)
 
 }  // namespace
 
+HPALETTE ForegroundPalette()
+{
+    const HPALETTE palette = State().foreground_palette;
+    return Find<PaletteObject>(palette) != nullptr ? palette : HPALETTE();
+}
+
 RgbSurface BitmapToRgb(HBITMAP bitmap, HPALETTE palette)
 {
     const BitmapObject* object = Find<BitmapObject>(bitmap);

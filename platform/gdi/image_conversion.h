@@ -10,6 +10,11 @@ namespace platform::gdi {
 // palette as it stands; indices past the palette are black). An invalid bitmap gives 0 x 0.
 RgbSurface BitmapToRgb(HBITMAP bitmap, HPALETTE palette);
 
+// The palette last realised in the foreground while it exists, else null. A display bitmap holds
+// the indices of the palette it was drawn with, so this palette, the one the screen shows, tells
+// what its colours are when it leaves the layer without a palette of its own (the clipboard).
+HPALETTE ForegroundPalette();
+
 // A bitmap compatible with the display holding, for every pixel, the index of the nearest
 // colour of the palette (a null palette: the system palette; the lowest index among equals).
 HBITMAP RgbToBitmap(const RgbSurface& image, HPALETTE palette);

@@ -101,6 +101,8 @@ UINT RealizePalette(HDC handle)
     }
     UINT changed = 0;
     dc->realised_slots = dc->palette_background ? RealiseBackground(*palette) : RealiseForeground(*palette, changed);
+    if (!dc->palette_background)
+        State().foreground_palette = dc->palette;
     return changed;
 }
 

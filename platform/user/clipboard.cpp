@@ -85,7 +85,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
     BITMAP description;
     if (!user::open || format != CF_BITMAP || GetObject(bitmap, sizeof description, &description) == 0)
         return nullptr;
-    const platform::gdi::RgbSurface rgb = platform::gdi::BitmapToRgb(bitmap, nullptr);
+    const platform::gdi::RgbSurface rgb = platform::gdi::BitmapToRgb(bitmap, platform::gdi::ForegroundPalette());
     if (bitmap != user::held)
         user::DropHeld();
     user::held = bitmap;

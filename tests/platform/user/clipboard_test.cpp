@@ -64,6 +64,43 @@ TEST(Clipboard, ABitmapRoundTripsAndOtherProgramsSeeItsColours)
     CloseClipboard();
 }
 
+TEST(Clipboard, OtherProgramsSeeAPictureInTheColoursOfThePaletteOnTheScreen)
+{
+    // A picture of four colours of its own, written through its palette (indices 0 to 3), and
+    // that palette realised on the screen, as a picture window does when it paints.
+    const PALETTEENTRY colours[4] = {{10, 20, 30, 0}, {200, 100, 50, 0}, {7, 140, 7, 0}, {90, 0, 180, 0}};
+    struct {
+        LOGPALETTE header;
+        PALETTEENTRY more[3];
+    } logical{{0x300, 4, {colours[0]}}, {colours[1], colours[2], colours[3]}};
+    const HPALETTE palette = CreatePalette(&logical.header);
+    const HDC screen = GetDC(nullptr);
+    const HPALETTE before = SelectPalette(screen, palette, FALSE);
+    RealizePalette(screen);
+    const HBITMAP picture = CreateCompatibleBitmap(screen, 4, 1);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HGDIOBJ previous = SelectObject(memory, picture);
+    SelectPalette(memory, palette, FALSE);
+    for (int x = 0; x < 4; ++x)
+        SetPixel(memory, x, 0, PALETTEINDEX(x));
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    SetClipboardData(CF_BITMAP, picture);
+    CloseClipboard();
+    const platform::gdi::RgbSurface seen = automation::ClipboardImage();
+    ASSERT_EQ(seen.Width(), 4);
+    for (int x = 0; x < 4; ++x) {
+        const std::uint32_t expected = (std::uint32_t(colours[x].peRed) << 16) | (colours[x].peGreen << 8) | colours[x].peBlue;
+        EXPECT_EQ(seen.Pixel(x, 0), expected) << x;
+    }
+    SelectPalette(screen, before, FALSE);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(palette);
+}
+
 TEST(Clipboard, AnImageFromAnotherProgramComesBackAsABitmap)
 {
     platform::gdi::RgbSurface image(2, 1);
