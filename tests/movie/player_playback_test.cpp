@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -227,6 +228,19 @@ TEST_F(PlayerPlaybackTest, NextFrameStepsAndWraps)
         frames.push_back(application->MovWnd->GetCurrentFrame());
     }
     EXPECT_EQ(frames, (std::vector<int>{1, 2, 0, 1}));
+}
+
+// The command line's movie is taken whole, however long its path.
+TEST_F(PlayerPlaybackTest, ALongCommandLinePathIsTakenWhole)
+{
+    const auto folder = directory.path() / std::string(150, 'm');
+    std::filesystem::create_directory(folder);
+    const std::string path = rtl::DosPath(WriteMovie(folder, "trio.vmv", {.colours = {0xFF0000, 0x00FF00}}));
+    ASSERT_GT(path.size(), 160u);
+    Start(path);
+    EXPECT_EQ(application->CmdFile, path);
+    EXPECT_EQ(application->MovWnd->MoviePath, path);
+    EXPECT_EQ(application->MovWnd->Movie.Count, 2);
 }
 
 // A movie named on the command line that does not exist: the note comes before the frame, with
