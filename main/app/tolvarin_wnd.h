@@ -130,8 +130,6 @@ private:
     // Releases the brush, the font, the figure titles and the pattern collection; a second call
     // releases nothing.
     void ReleaseResources();
-    // Whether the command that a toolbar button runs has a handler yet.
-    bool ButtonCommandAvailable(int button) const;
     // Puts the image on the clipboard, which owns it from then on; when the clipboard cannot be
     // opened or emptied, the image is deleted and false returned.
     bool PutOnClipboard(HBITMAP image);

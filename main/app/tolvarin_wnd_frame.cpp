@@ -121,13 +121,10 @@ TTolvarinWnd::TTolvarinWnd(const char* title, TResId menu, TWelcome* splash)
     int next = 0;
     for (const ToolbarButton& place : kToolbar) {
         auto* button = new TBButton(this, place.id, "*", place.x, kButtonTop, kButtonSize, kButtonSize);
-        if (place.id == IDB_STOP) {
+        if (place.id == IDB_STOP)
             StopButton = button;
-        } else {
+        else
             Buttons[next++] = button;
-            if (!ButtonCommandAvailable(place.id))
-                button->Attr.Style |= WS_DISABLED;
-        }
     }
     Font = CreateFont(14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
     StoreWinSize(0);
@@ -136,12 +133,6 @@ TTolvarinWnd::TTolvarinWnd(const char* title, TResId menu, TWelcome* splash)
 TTolvarinWnd::~TTolvarinWnd()
 {
     ReleaseResources();
-}
-
-bool TTolvarinWnd::ButtonCommandAvailable(int button) const
-{
-    const UINT command = CommandOfButton(button);
-    return command == 0 || HandlesCommand(command);
 }
 
 const char* TTolvarinWnd::GetClassName()

@@ -77,7 +77,7 @@ void TTolvarinWnd::EnableControls(std::uint16_t on)
     EnableMenuItem(Menu, CM_EXIT, MF_BYCOMMAND | state);
     EnableMenuItem(GetSystemMenu(HWindow, FALSE), SC_CLOSE, MF_BYCOMMAND | state);
     for (TBButton* button : Buttons) {
-        button->EnableWindow(on != 0 && ButtonCommandAvailable(button->Attr.Id));
+        button->EnableWindow(on != 0);
         button->Show(SW_RESTORE);
         button->UpdateWindow();
     }
