@@ -97,9 +97,9 @@ def glyph(draw):
 # ---- About picture ----
 
 ABOUT_WIDTH = 392
-ABOUT_HEIGHT = 200
+ABOUT_HEIGHT = 192
 FIELD_TOP = 26
-FIELD_BOTTOM = 146          # the stereogram's rows: FIELD_TOP to FIELD_BOTTOM - 1
+FIELD_BOTTOM = 140          # the stereogram's rows: FIELD_TOP to FIELD_BOTTOM - 1
 
 
 def about_depth():
@@ -118,8 +118,8 @@ def about_depth():
 
 
 def draw_about():
-    return title_picture(ABOUT_WIDTH, ABOUT_HEIGHT, FIELD_TOP, about_depth(), 1256, "Tolvarin Movie Player 3.2", 26, 8,
-                         "Stereogram Movies", 13, 6)
+    return title_picture(ABOUT_WIDTH, ABOUT_HEIGHT, FIELD_TOP, about_depth(), 1256, "Tolvarin Movie Player 3.2", 26, 6,
+                         "Stereogram Movies", 13, 4)
 
 
 # ---- Icon ----
