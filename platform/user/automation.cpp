@@ -187,4 +187,12 @@ std::uint32_t ShownPixel(HWND window, int x, int y)
     return w->client->grab(QRect(x, y, 1, 1)).toImage().pixel(0, 0) & 0xFFFFFF;
 }
 
+std::pair<int, int> BackingStoreSize(HWND window)
+{
+    const Window* w = FindWindowObject(window);
+    if (w == nullptr || !w->backing)
+        return {0, 0};
+    return {w->backing->Width(), w->backing->Height()};
+}
+
 }  // namespace platform::user::automation

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/wintypes.h"
@@ -74,6 +75,8 @@ gdi::RgbSurface Screenshot(HWND window);
 // The colour (0x00RRGGBB) of a pixel of the window's client area as it shows, or 0xFFFFFFFF
 // outside it.
 std::uint32_t ShownPixel(HWND window, int x, int y);
+// The width and height of the window's backing store: 0 x 0 before its first paint.
+std::pair<int, int> BackingStoreSize(HWND window);
 
 // The clipboard as other programs see it: another program puts an RGB image there, and the RGB
 // image there now (0 x 0 when there is none).

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/gdi/gdi.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/user_layer.h"
@@ -24,27 +27,76 @@ void SurfaceChanged(HWND handle, const RECT& changed)
     else
         w->client->repaint(ToQRect(changed));
 }
+
+// What a backing store covers: the client from its origin as far as the screen reaches, none
+// while the window is hidden or minimised. A window shows no more of itself than the screen.
+QSize VisibleExtent(const Window& window)
+{
+    if (window.client.isNull() || !IsWindowVisible(window.handle) || (window.style & WS_MINIMIZE))
+        return QSize(0, 0);
+    const QSize size = ClientSize(window).expandedTo(QSize(0, 0));
+    const QRect screen = ScreenRect();
+    const QPoint origin = window.client->mapToGlobal(QPoint(0, 0));
+    return QSize(std::clamp(screen.right() + 1 - origin.x(), 0, size.width()),
+                 std::clamp(screen.bottom() + 1 - origin.y(), 0, size.height()));
+}
+
+// Gives an existing store the visible extent; what it newly covers has to be painted.
+void FitBackingStore(Window& window)
+{
+    if (!window.backing)
+        return;
+    const QSize extent = VisibleExtent(window);
+    const QRegion covered(0, 0, window.backing->Width(), window.backing->Height());
+    if (QSize(window.backing->Width(), window.backing->Height()) == extent)
+        return;
+    window.backing->Resize(extent.width(), extent.height());
+    Invalidate(window, QRegion(0, 0, extent.width(), extent.height()) - covered, true);
+}
+
+void FitDescendants(const Window& window)
+{
+    for (HWND child : window.children)
+        if (Window* c = FindWindowObject(child)) {
+            FitBackingStore(*c);
+            FitDescendants(*c);
+        }
+}
 }  // namespace
+
+// The store drawing goes to, made at the first paint of a visible window; a hidden window's
+// drawing goes nowhere, as nothing of it can be seen.
+std::shared_ptr<gdi::RgbSurface> StoreToPaint(Window& window)
+{
+    if (!window.backing) {
+        const QSize extent = VisibleExtent(window);
+        if (extent.isEmpty()) {
+            static const auto nowhere = std::make_shared<gdi::RgbSurface>(0, 0);
+            return nowhere;
+        }
+        window.backing = std::make_shared<gdi::RgbSurface>(extent.width(), extent.height());
+        const HWND handle = window.handle;
+        window.backing->SetChangeHook([handle](const RECT& changed) { SurfaceChanged(handle, changed); });
+    }
+    return window.backing;
+}
 
 void ResizeBackingStore(Window& window)
 {
-    const QSize size = ClientSize(window).expandedTo(QSize(0, 0));
     if (window.client.isNull())
         return;
-    if (!window.backing) {
-        window.backing = std::make_shared<gdi::RgbSurface>(size.width(), size.height());
-        const HWND handle = window.handle;
-        window.backing->SetChangeHook([handle](const RECT& changed) { SurfaceChanged(handle, changed); });
+    const QSize size = ClientSize(window).expandedTo(QSize(0, 0));
+    const std::optional<QSize> old_size = std::exchange(window.client_area, size);
+    if (!old_size) {
         Invalidate(window, WholeClient(window), true);
-        return;
+    } else if (*old_size != size) {
+        const QRegion old_area(0, 0, old_size->width(), old_size->height());
+        const bool redraw_all = window.window_class->record.style & (CS_HREDRAW | CS_VREDRAW);
+        window.invalid &= WholeClient(window);
+        Invalidate(window, redraw_all ? WholeClient(window) : WholeClient(window) - old_area, true);
     }
-    const QRegion old_area = WholeClient(window);
-    if (old_area.boundingRect().size() == size)
-        return;
-    window.backing->Resize(size.width(), size.height());
-    const bool redraw_all = window.window_class->record.style & (CS_HREDRAW | CS_VREDRAW);
-    window.invalid &= WholeClient(window);
-    Invalidate(window, redraw_all ? WholeClient(window) : WholeClient(window) - old_area, true);
+    FitBackingStore(window);
+    FitDescendants(window);
 }
 
 QImage BackingImage(const Window& window)
@@ -58,7 +110,7 @@ QImage BackingImage(const Window& window)
 
 QRegion WholeClient(const Window& window)
 {
-    return window.backing ? QRegion(0, 0, window.backing->Width(), window.backing->Height()) : QRegion();
+    return window.client_area ? QRegion(0, 0, window.client_area->width(), window.client_area->height()) : QRegion();
 }
 
 void Invalidate(Window& window, const QRegion& region, bool erase)
@@ -149,10 +201,10 @@ void UpdateWindow(HWND window)
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint)
 {
     platform::user::Window* w = FindWindowObject(window);
-    if (w == nullptr || paint == nullptr || !w->backing)
+    if (w == nullptr || paint == nullptr || w->client.isNull())
         return nullptr;
     *paint = PAINTSTRUCT{};
-    paint->hdc = platform::gdi::CreateWindowSurfaceDC(w->backing, window);
+    paint->hdc = platform::gdi::CreateWindowSurfaceDC(platform::user::StoreToPaint(*w), window);
     paint->rcPaint = ToRECT(w->invalid.boundingRect());
     ++w->painting;
     const bool erase = w->erase_pending;
@@ -177,14 +229,14 @@ void EndPaint(HWND window, const PAINTSTRUCT* paint)
 HDC GetDC(HWND window)
 {
     platform::user::Window* w = FindWindowObject(window);
-    if (w == nullptr || !w->backing) {
+    if (w == nullptr || w->client.isNull()) {
         if (window != platform::user::kDesktopWindow && window)
             return HDC();
         // The screen's context answers the screen's size, which the display learns from Qt.
         platform::user::EnsureUserLayer();
         return platform::gdi::CreateScreenDC();
     }
-    const HDC dc = platform::gdi::CreateWindowSurfaceDC(w->backing, window);
+    const HDC dc = platform::gdi::CreateWindowSurfaceDC(platform::user::StoreToPaint(*w), window);
     w->window_dcs.push_back(dc);
     return dc;
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,13 @@ struct Window {
     bool erase_pending = false;
 
     // outer: the Qt window (top-level frame, MDI subwindow) or, for a child, the client widget
-    // itself. client: the widget that shows the client area. backing: the client's picture.
+    // itself. client: the widget that shows the client area. backing: the client's picture from
+    // its origin as far as the screen shows it, made when first painted. client_area: the client
+    // size the invalid region was last fitted to (none before the first fit).
     QPointer<QWidget> outer;
     QPointer<QWidget> client;
     std::shared_ptr<gdi::RgbSurface> backing;
+    std::optional<QSize> client_area;
     int painting = 0;           // BeginPaint calls not yet ended
     std::vector<HDC> window_dcs;  // contexts GetDC gave out
     QSize reported_size;  // the client size and state the program was last told of (WM_SIZE)

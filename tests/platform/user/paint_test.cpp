@@ -3,6 +3,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/automation.h"
 #include "platform/user/paint.h"
+#include "platform/user/system_metrics.h"
 #include "platform/user/window.h"
 #include "tests/platform/user/recording_window.h"
 
@@ -77,6 +78,48 @@ TEST(Painting, GrowingAWindowInvalidatesOnlyTheNewPart)
     EXPECT_EQ(update.right, client.right);
     EXPECT_GT(update.left, 0);
     EXPECT_EQ(update.top, 0);
+}
+
+// A window's backing store holds what the screen can show of it, made at its first paint: a
+// hidden window has none, a window larger than the screen a screen's worth, and the part that
+// comes on the screen when it moves is painted anew.
+TEST(Painting, BackingStoresHoldOnlyWhatTheScreenShows)
+{
+    const int screen_width = GetSystemMetrics(SM_CXSCREEN);
+    const int screen_height = GetSystemMetrics(SM_CYSCREEN);
+    const HWND window = MakePaintingWindow();
+    const HWND hidden = CreateWindow("Painting", "Hidden", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                                     nullptr, nullptr);
+    ASSERT_TRUE(hidden);
+    MoveWindow(window, 100, 50, 3 * screen_width, 3 * screen_height, TRUE);
+    PumpAll();
+    EXPECT_EQ(automation::BackingStoreSize(hidden), std::make_pair(0, 0));
+    RECT client;
+    GetClientRect(window, &client);
+    const auto [width, height] = automation::BackingStoreSize(window);
+    EXPECT_GT(width, 0);
+    EXPECT_LT(width, screen_width);
+    EXPECT_LT(height, screen_height);
+    EXPECT_EQ(automation::ShownPixel(window, 25, 25), kBlue);
+
+    // Moved to start left of the screen, the part that came onto it is painted.
+    MoveWindow(window, -screen_width, 0, 3 * screen_width, 3 * screen_height, TRUE);
+    PumpAll();
+    automation::ProcessPendingEvents();
+    EXPECT_GT(automation::BackingStoreSize(window).first, screen_width);
+    EXPECT_EQ(automation::ShownPixel(window, screen_width + 5, 5), kRed);
+
+    // Shown, it is painted; hidden, its store goes; shown again, painted again.
+    ShowWindow(hidden, SW_SHOW);
+    PumpAll();
+    automation::ProcessPendingEvents();
+    EXPECT_EQ(automation::ShownPixel(hidden, 25, 25), kBlue);
+    ShowWindow(hidden, SW_HIDE);
+    EXPECT_EQ(automation::BackingStoreSize(hidden), std::make_pair(0, 0));
+    ShowWindow(hidden, SW_SHOW);
+    PumpAll();
+    automation::ProcessPendingEvents();
+    EXPECT_EQ(automation::ShownPixel(hidden, 25, 25), kBlue);
 }
 
 }  // namespace
