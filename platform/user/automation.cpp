@@ -7,11 +7,14 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include <cstdio>
+
 #include "platform/user/input.h"
 #include "platform/user/scroll_bar.h"
 #include "platform/user/scrolled_client.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_object.h"
+#include "platform/user/message_box.h"
 #include "platform/user/rgb_image.h"
 #include "platform/user/window_object.h"
 
@@ -23,6 +26,14 @@ std::vector<BoxShown> shown;
 }  // namespace
 
 void SetResponder(Responder answer) { responder = std::move(answer); }
+
+void AnswerBoxesOnStandardError()
+{
+    SetResponder([](const BoxShown& box) {
+        std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
+        return (box.style & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+    });
+}
 const std::vector<BoxShown>& BoxesShown() { return shown; }
 void ClearBoxesShown() { shown.clear(); }
 

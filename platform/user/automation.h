@@ -29,6 +29,9 @@ struct BoxShown {
 // none set the box waits for a real user. Every box is recorded, answered or not.
 using Responder = std::function<int(const BoxShown&)>;
 void SetResponder(Responder responder);
+// For tools without a user: every box is written to standard error as "CAPTION: TEXT" and
+// answered Yes (or OK).
+void AnswerBoxesOnStandardError();
 const std::vector<BoxShown>& BoxesShown();
 void ClearBoxesShown();
 // For the layer's boxes and dialogs: records the box and gives the responder's answer, or

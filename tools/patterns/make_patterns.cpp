@@ -15,7 +15,6 @@
 #include "platform/host/display.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/user/automation.h"
-#include "platform/user/message_box.h"
 #include "tools/patterns/texture.h"
 #include "tools/patterns/texture_tools.h"
 
@@ -70,11 +69,7 @@ int main(int argc, char** argv)
         return 2;
     }
     platform::host::UseOffscreenDisplay();
-    namespace automation = platform::user::automation;
-    automation::SetResponder([](const automation::BoxShown& box) {
-        std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
-        return (box.style & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
-    });
+    platform::user::automation::AnswerBoxesOnStandardError();
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     const std::vector<patterns::Texture> set = patterns::PatternSet();

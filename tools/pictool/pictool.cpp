@@ -16,7 +16,6 @@
 #include "platform/host/display.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/user/automation.h"
-#include "platform/user/message_box.h"
 
 namespace {
 
@@ -156,10 +155,7 @@ int Convert(const char* input, const char* output)
 int main(int argc, char** argv)
 {
     platform::host::UseOffscreenDisplay();
-    automation::SetResponder([](const automation::BoxShown& box) {
-        std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
-        return (box.style & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
-    });
+    automation::AnswerBoxesOnStandardError();
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "info" && argc == 3)
         return Info(argv[2]);

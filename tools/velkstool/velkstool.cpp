@@ -19,7 +19,6 @@
 #include "platform/rtl/dos_path.h"
 #include "platform/rtl/int16.h"
 #include "platform/user/automation.h"
-#include "platform/user/message_box.h"
 #include "tools/velkstool/tool_frame.h"
 
 namespace {
@@ -132,9 +131,6 @@ int Run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     platform::host::UseOffscreenDisplay();
-    automation::SetResponder([](const automation::BoxShown& box) {
-        std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
-        return (box.style & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
-    });
+    automation::AnswerBoxesOnStandardError();
     return Run(argc, argv);
 }
