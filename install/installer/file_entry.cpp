@@ -82,7 +82,8 @@ bool HasSpecialSelector(std::string_view selector)
 bool LiesInside(const std::string& path, const std::string& directory)
 {
     const std::optional<std::string> full_path = rtl::FullDosPath(path);
-    const std::optional<std::string> full_directory = rtl::FullDosPath(directory);
+    // "C:" alone would name drive C's current directory; the directory is "C:\" then.
+    const std::optional<std::string> full_directory = rtl::FullDosPath(directory + "\\");
     if (!full_path || !full_directory)
         return false;
     std::string root = *full_directory;

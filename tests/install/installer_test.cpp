@@ -76,7 +76,7 @@ protected:
 
 const std::vector<std::string> kThreeEntries = {
     "prog.ex$ prog.exe defdir 1",
-    "tool.dl$ tool.dll wsystem 1",
+    "tool.dl$ tool.dll wsystem 2",  // every entry comes from the one media folder, whatever its disk
     "velkspat\\pat00.gi$ pat00.gif velkspat 1",
 };
 
@@ -141,6 +141,25 @@ TEST_F(Installer, GoInstallsEveryEntryWhereItsSelectorSaysWithTheGaugeRoundedDow
     EXPECT_EQ(ReadBytes(destination_ / "velkspat" / "pat00.gif"), plain_["velkspat/pat00.gi$"]);
     EXPECT_FALSE(ScriptCopyExists());
     EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Summary().front();
+}
+
+TEST_F(Installer, TheGaugeCountsPastThreeHundredAndTwentySevenEntries)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < 400; ++i)
+        entries.push_back("readme.txt copy" + std::to_string(i) + ".txt defdir 1");
+    WriteScript(entries);
+    std::vector<int> gauge;
+    std::vector<InstallerDriver::Step> steps = {[](InstallerDriver& d) { d.Click(IDC_GO); }};
+    for (int i = 0; i < 400; ++i)
+        steps.push_back([&gauge](InstallerDriver& d) { gauge.push_back(d.Look().gauge); });
+    steps.push_back([](InstallerDriver& d) { d.Click(IDC_EXIT); });
+    driver_.Run(steps);
+    ASSERT_EQ(gauge.size(), 400u);
+    EXPECT_EQ(gauge[0], 0);      // 100 / 400
+    EXPECT_EQ(gauge[327], 82);   // 328 x 100 / 400, past the 16-bit product
+    EXPECT_EQ(gauge[399], 100);
+    EXPECT_EQ(ReadBytes(destination_ / "copy399.txt"), plain_["readme.txt"]);
 }
 
 TEST_F(Installer, StopFinishesTheCurrentEntryAndGoGoesOnWithTheNext)

@@ -170,4 +170,24 @@ TEST_F(Media, ACopyOfTheMediaInstallsAWorkingSuite)
     EXPECT_EQ(x.WaitForExit(tolvarin), 0);
 }
 
+TEST_F(Media, InstallStartedOnItsOwnRefusesWithItsBox)
+{
+    const fs::path system = rtl::DriveCDirectory() / "WINDOWS" / "SYSTEM";
+    fs::create_directories(system);
+    fs::copy_file(tolvarin::test::BinDir() / "bwcc.dll", system / "bwcc.dll");
+    const fs::path media = tolvarin::test::BinDir().parent_path() / "media";
+    const pid_t install = x.Start({(media / "install.exe").string()}, media);
+    ASSERT_NE(install, 0);
+    const unsigned long box = x.WaitForWindow("^Setup$");
+    ASSERT_NE(box, 0ul) << "no box";
+    Keep("install-without-setup.png");
+    // Titles match without regard to case: the one window is the box, no backdrop "SETUP".
+    EXPECT_EQ(x.Xdotool({"search", "--onlyvisible", "--name", "^setup$"}), std::to_string(box) + "\n");
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_TRUE(x.WindowGeometry(box, left, top, width, height));
+    x.Click(left + width / 2, top + height * 3 / 4);  // OK
+    EXPECT_EQ(x.WaitForExit(install), 0);
+    EXPECT_FALSE(fs::exists(rtl::DriveCDirectory() / "WINDOWS" / "setup.ini"));
+}
+
 }  // namespace

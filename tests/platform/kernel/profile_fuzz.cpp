@@ -8,21 +8,16 @@
 #include <string>
 
 #include "platform/kernel/profile.h"
+#include "tests/support/fuzz_prefix.h"
 
 namespace {
-char prefix[] = "/tmp/tolvarin-profile-fuzz-XXXXXX";
+std::filesystem::path prefix;
 }  // namespace
 
 // The profile lives in a prefix of its own, removed when the fuzzer ends.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    if (mkdtemp(prefix) == nullptr)
-        std::abort();
-    setenv("TOLVARIN_PREFIX", prefix, 1);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(prefix, ignored);
-    });
+    prefix = tolvarin::test::MakeFuzzPrefix("tolvarin-profile-fuzz");
     return 0;
 }
 
@@ -30,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const char* file = "C:\\FUZZ.INI";
     {
-        std::ofstream out(std::filesystem::path(prefix) / "drive_c" / "FUZZ.INI",
+        std::ofstream out(prefix / "drive_c" / "FUZZ.INI",
                           std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
     }
