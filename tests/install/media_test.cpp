@@ -114,13 +114,17 @@ TEST_F(Media, ACopyOfTheMediaInstallsAWorkingSuite)
     const fs::path script_copy = drive_c / "WINDOWS" / "setup.ini";
     EXPECT_TRUE(fs::exists(script_copy));
 
-    ClickDialog(dialog, 44, 116);  // Go
+    ClickDialog(dialog, 44, 116);  // Go; given again when it came before the dialog took input
+    if (!WaitFor([&] { return !fs::exists(script_copy); }, 5000))
+        ClickDialog(dialog, 44, 117);
     ASSERT_TRUE(WaitFor([&] { return !fs::exists(script_copy); }, 60000)) << "the installation did not finish";
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Keep("install-completed.png");
     const auto screen = x.Screenshot();
     EXPECT_EQ(screen.Pixel(5, 5), 0x000080u) << "the dark-blue backdrop";
     ClickDialog(dialog, 144, 115);  // Exit
+    if (!x.WaitForWindowGone(kDialogTitle, 4000))
+        ClickDialog(dialog, 144, 116);
     EXPECT_TRUE(x.WaitForWindowGone(kDialogTitle));
     EXPECT_TRUE(x.WaitForWindowGone("^SETUP$"));
 
@@ -185,8 +189,14 @@ TEST_F(Media, InstallStartedOnItsOwnRefusesWithItsBox)
     EXPECT_EQ(x.Xdotool({"search", "--onlyvisible", "--name", "^setup$"}), std::to_string(box) + "\n");
     int left = 0, top = 0, width = 0, height = 0;
     ASSERT_TRUE(x.WindowGeometry(box, left, top, width, height));
-    x.Click(left + width / 2, top + height * 3 / 4);  // OK
-    EXPECT_EQ(x.WaitForExit(install), 0);
+    // OK; a click that came before the box took input is given again, a pixel lower, for a
+    // pointer that does not move reports nothing.
+    int status = -1;
+    for (int attempt = 0; attempt < 3 && status == -1; ++attempt) {
+        x.Click(left + width / 2, top + height * 3 / 4 + attempt);
+        status = x.WaitForExit(install, 4000);
+    }
+    EXPECT_EQ(status, 0);
     EXPECT_FALSE(fs::exists(rtl::DriveCDirectory() / "WINDOWS" / "setup.ini"));
 }
 
