@@ -292,7 +292,11 @@ void XSession::Type(const std::string& text)
 
 void XSession::Click(int x, int y, int button)
 {
-    Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+    // --sync waits for the pointer to arrive, which it never does when it is there already.
+    const std::string here = Xdotool({"getmouselocation", "--shell"});
+    const std::string there = "X=" + std::to_string(x) + "\nY=" + std::to_string(y) + "\n";
+    if (here.rfind(there, 0) != 0)
+        Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
     Xdotool({"click", std::to_string(button)});
 }
 
