@@ -40,9 +40,10 @@ private:
     std::unique_ptr<TVelkPatt> patterns_;
 };
 
+// The frame stays hidden: nothing of it is ever seen, so nothing is painted.
 class TVelksToolApp : public TApplication {
 public:
-    TVelksToolApp() : TApplication("velkstool") {}
+    TVelksToolApp() : TApplication("velkstool") { nCmdShow = SW_HIDE; }
     void InitMainWindow() override { SetMainWindow(Frame = new TVelksToolFrame); }
     TVelksToolFrame* Frame = nullptr;
 };
