@@ -1,5 +1,6 @@
 #include "install/installer/setup_dialog.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "install/copy/expand_copy_file.h"

@@ -4,6 +4,7 @@
 // directory, with its patterns and help file, making a stereogram.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -172,6 +173,32 @@ TEST_F(Media, ACopyOfTheMediaInstallsAWorkingSuite)
     ASSERT_TRUE(x.WindowGeometry(confirm, box_x, box_y, box_width, box_height));
     x.Click(box_x + box_width * 3 / 4, box_y + box_height * 3 / 4);  // No
     EXPECT_EQ(x.WaitForExit(tolvarin), 0);
+}
+
+TEST(MediaFiles, EveryCompressedFileExpandsWithTheClassicExpanderToTheBuiltFile)
+{
+    const fs::path media = tolvarin::test::BinDir().parent_path() / "media";
+    std::ifstream script(media / "setup.ini");
+    int checked = 0;
+    for (std::string line; std::getline(script, line);) {
+        if (line.rfind("File", 0) != 0)
+            continue;
+        std::istringstream fields(line.substr(line.find('=') + 1));
+        std::string source, name, selector;
+        fields >> source >> name >> selector;
+        std::replace(source.begin(), source.end(), '\\', '/');
+        const fs::path built = tolvarin::test::BinDir() /
+                               (selector == "defdir" || selector == "wsystem" ? fs::path(name) : fs::path(selector) / name);
+        // The expander takes about a second a megabyte: the programs and large libraries are left to the
+        // installation test, which compares them after the layer expanded them.
+        if (fs::file_size(built) > 1'000'000)
+            continue;
+        tolvarin::test::Bytes expanded;
+        ASSERT_TRUE(tolvarin::test::ExpandWithPeer(ReadBytes(media / source), expanded)) << source;
+        EXPECT_TRUE(expanded == ReadBytes(built)) << source;
+        ++checked;
+    }
+    EXPECT_GE(checked, 20);
 }
 
 TEST_F(Media, InstallStartedOnItsOwnRefusesWithItsBox)
