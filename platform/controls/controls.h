@@ -51,6 +51,10 @@ inline constexpr DWORD ES_READONLY = 0x0800;
 inline constexpr UINT EM_GETSEL = 0x0400;
 inline constexpr UINT EM_SETSEL = 0x0401;
 inline constexpr UINT EM_LIMITTEXT = 0x0415;
+// A control's answer to WM_GETDLGCODE; DLGC_HASSETSEL: the dialog selects its text when it gives
+// it the focus.
+inline constexpr UINT WM_GETDLGCODE = 0x0087;
+inline constexpr LRESULT DLGC_HASSETSEL = 0x0008;
 inline constexpr WORD EN_SETFOCUS = 0x0100;
 inline constexpr WORD EN_KILLFOCUS = 0x0200;
 inline constexpr WORD EN_CHANGE = 0x0300;

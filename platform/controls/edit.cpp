@@ -1,5 +1,6 @@
 // The "EDIT" class: a one-line edit (QLineEdit). EM_LIMITTEXT limits the length; a user's
-// change posts EN_CHANGE. The text the user typed answers WM_GETTEXT.
+// change posts EN_CHANGE. The text the user typed answers WM_GETTEXT. It asks a dialog that
+// gives it the focus to select its text (WM_GETDLGCODE), so typing then replaces the text.
 #include <QLineEdit>
 
 #include "platform/controls/control_widget.h"
@@ -57,6 +58,8 @@ LRESULT EditMessage(HWND control, QLineEdit* edit, UINT message, WPARAM wParam, 
         edit->setSelection(start, std::min<int>(end, edit->text().size()) - start);
         return 0;
     }
+    case WM_GETDLGCODE:
+        return DLGC_HASSETSEL;
     case EM_GETSEL: {
         const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
         const int end = start + static_cast<int>(edit->selectedText().size());

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/control_group.h"
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
 #include "platform/dialog/dialog_create.h"
+#include "platform/dialog/dialog_focus.h"
 #include "platform/dialog/dialog_state.h"
 #include "platform/dialog/dialog_units.h"
 #include "platform/resource/module_resources.h"
@@ -64,17 +64,6 @@ WORD DefaultButtonOf(const resource::DialogTemplate& dialog_template)
 
 }  // namespace
 
-HWND FirstTabStop(HWND dialog)
-{
-    const std::vector<HWND> children = controls::ChildrenInOrder(dialog);
-    for (const HWND child : children) {
-        const DWORD style = static_cast<DWORD>(GetWindowLong(child, GWL_STYLE));
-        if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && IsWindowEnabled(child))
-            return child;
-    }
-    return children.empty() ? HWND() : children.front();
-}
-
 HWND CreateDialogFromTemplate(HINSTANCE instance, const resource::DialogTemplate& dialog_template, HWND owner,
                               DLGPROC procedure, LPARAM param, bool modal)
 {
@@ -110,7 +99,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const resource::DialogTemplate
 
     const HWND first = FirstTabStop(dialog);
     if (SendMessage(dialog, WM_INITDIALOG, first.value, param) != 0 && first)
-        SetFocus(first);
+        SetDialogFocus(first);
     if (!IsWindow(dialog))
         return HWND();
     if ((dialog_template.style & WS_VISIBLE) || modal)

@@ -14,7 +14,4 @@ void EnsureDialogClass();
 HWND CreateDialogFromTemplate(HINSTANCE instance, const resource::DialogTemplate& dialog_template, HWND owner,
                               DLGPROC procedure, LPARAM param, bool modal);
 
-// The first visible, enabled control with WS_TABSTOP (else the first control), or null.
-HWND FirstTabStop(HWND dialog);
-
 }  // namespace platform::dialog

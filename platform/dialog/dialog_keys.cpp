@@ -1,8 +1,8 @@
 // The keyboard handling of dialogs: Tab and Shift+Tab move the focus to the next or previous
-// control with WS_TABSTOP, arrow keys to the next or previous control of the focus's group
-// (checking an automatic radio button they land on), Enter sends the command of the default
-// button (the template's default push button, else IDOK) and Esc the command IDCANCEL, both as
-// clicks of those buttons.
+// control with WS_TABSTOP (selecting an edit's text), arrow keys to the next or previous control
+// of the focus's group (checking an automatic radio button they land on), Enter sends the command
+// of the default button (the template's default push button, else IDOK) and Esc the command
+// IDCANCEL, both as clicks of those buttons.
 #include <algorithm>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "platform/controls/controls.h"
 #include "platform/controls/focus.h"
 #include "platform/dialog/dialog.h"
+#include "platform/dialog/dialog_focus.h"
 #include "platform/dialog/dialog_state.h"
 #include "platform/user/input.h"
 #include "platform/user/message_queue.h"
@@ -91,7 +92,7 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg)
         switch (msg->wParam) {
         case VK_TAB:
             if (const HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0))
-                SetFocus(next);
+                platform::dialog::SetDialogFocus(next);
             return TRUE;
         case VK_LEFT:
         case VK_UP:

@@ -7,6 +7,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/user/message_queue.h"
 #include "platform/dialog/dialog_create.h"
+#include "platform/dialog/dialog_focus.h"
 #include "platform/user/window.h"
 
 namespace platform::dialog {

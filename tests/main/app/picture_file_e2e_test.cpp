@@ -1,5 +1,5 @@
-// TOLVARIN as a user drives it on a private X server, keys only: the settings dialog confirmed,
-// a picture opened by its full path typed into the Open dialog, Make VELKS, and the stereogram
+// TOLVARIN as a user drives it on a private X server, keys only: a width typed over the settings
+// dialog's first field, a picture opened by its full path typed into the Open dialog, Make VELKS, and the stereogram
 // saved through the Save dialog, which must hold exactly what velkstool makes of the same
 // picture with the same settings.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/kernel/directories.h"
+#include "platform/kernel/profile.h"
 #include "platform/rtl/dos_path.h"
 #include "tests/support/test_paths.h"
 #include "tests/main/app/program_e2e_fixture.h"
@@ -81,8 +82,10 @@ TEST_F(PictureFileEndToEnd, OpenMakeAndSaveGiveVelkstoolsStereogram)
     ASSERT_NE(tolvarin, 0);
     ASSERT_NE(x.WaitForWindow("^Tolvarin 3\\.5$"), 0ul) << "no frame";
 
-    // The settings dialog shows the file's values and OK reads them back unchanged.
+    // The settings dialog opens with the width's text selected, so the typed width replaces it; OK
+    // reads the other values back unchanged.
     ASSERT_TRUE(KeysUntilWindow({"alt+g", "v"}, "^VELKS Settings$")) << "Graphics > VELKS Settings";
+    x.Type("500");
     Keep("e2e-settings-dialog.png");
     x.Key({"Return"});
     ASSERT_TRUE(x.WaitForWindowGone("^VELKS Settings$"));
@@ -106,6 +109,7 @@ TEST_F(PictureFileEndToEnd, OpenMakeAndSaveGiveVelkstoolsStereogram)
 
     x.Key({"alt+f", "x"});
     EXPECT_EQ(x.WaitForExit(tolvarin), 0) << "the frame asked something at exit or did not close";
+    EXPECT_EQ(GetPrivateProfileInt("DEMO", "w", 0, "TOLVARIN.INI"), 500u) << "the typed width was not taken whole";
     const std::string made = tolvarin::test::FileContent(saved);
     ASSERT_FALSE(made.empty()) << "nothing saved";
     EXPECT_EQ(made.size(), tolvarin::test::FileContent(expected).size());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/controls/controls.h"
@@ -166,6 +167,33 @@ TEST_F(Dialogs, TabVisitsTabStopsInTemplateOrderAndArrowsStayInTheGroup)
     MSG tab = KeyDown(control(kByColour), VK_TAB);
     IsDialogMessage(dialog, &tab);
     EXPECT_EQ(platform::controls::FocusedControl(), control(kMethod));
+    DestroyWindow(dialog);
+}
+
+// The edit's selection as EM_GETSEL reports it: {start, end}.
+std::pair<int, int> Selection(HWND dialog, int id)
+{
+    const auto selection = static_cast<DWORD>(SendDlgItemMessage(dialog, id, EM_GETSEL, 0, 0));
+    return {LOWORD(selection), HIWORD(selection)};
+}
+
+TEST_F(Dialogs, AnEditTheDialogGivesTheFocusToHasItsTextSelected)
+{
+    const HWND dialog = CreateDialog(Module(), "SIZE", HWND(), RecordingProc);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(platform::controls::FocusedControl(), GetDlgItem(dialog, kWidth));
+    EXPECT_EQ(Selection(dialog, kWidth), std::make_pair(0, 3)) << "opening the dialog selects the first edit's text";
+
+    SetFocus(GetDlgItem(dialog, kHeight));
+    EXPECT_EQ(Selection(dialog, kHeight).first, Selection(dialog, kHeight).second)
+        << "the program's own SetFocus selects nothing";
+
+    SendDlgItemMessage(dialog, kWidth, EM_SETSEL, 0, MAKELPARAM(1, 1));
+    SetFocus(GetDlgItem(dialog, IDOK));
+    MSG tab = KeyDown(GetDlgItem(dialog, IDOK), VK_TAB);
+    IsDialogMessage(dialog, &tab);  // wraps to the first edit
+    EXPECT_EQ(platform::controls::FocusedControl(), GetDlgItem(dialog, kWidth));
+    EXPECT_EQ(Selection(dialog, kWidth), std::make_pair(0, 3)) << "Tab selects the edit's text";
     DestroyWindow(dialog);
 }
 

@@ -30,4 +30,15 @@ const platform::resource::DialogRegistration settings{"DIALOG_TEST", {"SETT", 4}
         DialogControl{"LISTBOX", "", kFiles, 6, 40, 90, 68, LBS_NOTIFY | LBS_SORT | WS_BORDER | WS_VSCROLL | tab},
     }}};
 
+// The first tab stop is an edit with a text.
+const platform::resource::DialogRegistration size{"DIALOG_TEST", {"SIZE", 4}, DialogTemplate{
+    .style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME, .x = 20, .y = 20, .cx = 120, .cy = 60,
+    .caption = "Size", .font_face = "MS Sans Serif", .point_size = 8,
+    .controls = {
+        DialogControl{"STATIC", "Width", kLabel, 6, 8, 24, 8, SS_LEFT},
+        DialogControl{"EDIT", "400", kWidth, 32, 6, 30, 12, ES_AUTOHSCROLL | WS_BORDER | tab},
+        DialogControl{"EDIT", "300", kHeight, 70, 6, 30, 12, ES_AUTOHSCROLL | WS_BORDER | tab},
+        DialogControl{"BUTTON", "OK", IDOK, 40, 30, 38, 20, BS_DEFPUSHBUTTON | tab},
+    }}};
+
 }  // namespace

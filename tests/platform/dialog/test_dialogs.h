@@ -1,4 +1,5 @@
-// Ids of the test program's dialog template "SETT", shaped like a settings dialog.
+// Ids of the test program's dialog templates: "SETT", shaped like a settings dialog, and "SIZE",
+// two edits and OK.
 #pragma once
 
 namespace test_dialog {
