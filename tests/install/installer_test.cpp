@@ -14,6 +14,8 @@
 #include "platform/kernel/program_entry.h"
 #include "platform/rtl/directory.h"
 #include "platform/rtl/dos_path.h"
+#include "platform/user/find_window.h"
+#include "platform/user/window.h"
 #include "tests/common/program_start.h"
 #include "tests/install/install_fixture.h"
 #include "tests/install/installer_driver.h"
@@ -85,10 +87,13 @@ TEST_F(Installer, GoInstallsEveryEntryWhereItsSelectorSaysWithTheGaugeRoundedDow
     WriteScript(kThreeEntries);
     std::vector<SetupLook> looks;
     bool copy_existed = false;
+    bool backdrop_owns_dialog = false;
     const int exit_code = driver_.Run({
         [&](InstallerDriver& d) {
             looks.push_back(d.Look());
             copy_existed = ScriptCopyExists();
+            const HWND backdrop = FindWindow("TSetupWnd", "SETUP");
+            backdrop_owns_dialog = backdrop && GetParent(d.Dialog()) == backdrop;
             d.TypeDestination(destination_dos_ + "\\");  // a trailing backslash is dropped from every path
             d.Click(IDC_GO);
         },
@@ -113,6 +118,7 @@ TEST_F(Installer, GoInstallsEveryEntryWhereItsSelectorSaysWithTheGaugeRoundedDow
     EXPECT_TRUE(asking.edit_shown && asking.go && !asking.stop && asking.exit);
     EXPECT_EQ(asking.gauge, 0);
     EXPECT_TRUE(copy_existed);
+    EXPECT_TRUE(backdrop_owns_dialog) << "the dialog's owner is the backdrop of class TSetupWnd";
 
     std::string lower_media = rtl::DosPath(media_);
     std::string lower_destination = destination_dos_;

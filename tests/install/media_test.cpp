@@ -122,7 +122,9 @@ TEST_F(Media, ACopyOfTheMediaInstallsAWorkingSuite)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Keep("install-completed.png");
     const auto screen = x.Screenshot();
-    EXPECT_EQ(screen.Pixel(5, 5), 0x000080u) << "the dark-blue backdrop";
+    for (const auto& [corner_x, corner_y] : {std::pair{2, 2}, {screen.width - 3, 2}, {2, screen.height - 3},
+                                           {screen.width - 3, screen.height - 3}})
+        EXPECT_EQ(screen.Pixel(corner_x, corner_y), 0x000080u) << "the dark-blue backdrop covers the screen";
     ClickDialog(dialog, 144, 115);  // Exit
     if (!x.WaitForWindowGone(kDialogTitle, 4000))
         ClickDialog(dialog, 144, 116);
