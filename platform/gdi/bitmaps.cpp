@@ -17,16 +17,19 @@ using namespace platform::gdi;
 
 namespace {
 
-// Destination columns [first, last) that land inside both canvases, with their source columns.
+// Destination columns [first, last) that land inside both canvases, with their source columns;
+// unstretched, those run on one by one.
 struct ColumnMap {
     int first = 0;
     int last = 0;
     std::vector<int> source;
+    bool unstretched = false;
 };
 
 ColumnMap MapColumns(int x, int width, int source_x, int source_width, int destination_limit, int source_limit)
 {
     ColumnMap map;
+    map.unstretched = width == source_width;
     map.source.resize(std::size_t(width));
     map.first = width;
     for (int i = 0; i < width; ++i) {
@@ -43,10 +46,11 @@ ColumnMap MapColumns(int x, int width, int source_x, int source_width, int desti
 
 // Copies rows of pixels: each destination row is built once from its source row and repeated
 // while the next destination rows map to the same source row.
+// `copies`: the conversion gives every value back unchanged.
 template <typename Dst, typename Src, typename Convert>
 void StretchRows(Dst* (*destination_row)(const Canvas&, int), const Src* (*source_row)(const Canvas&, int),
                  const Canvas& destination, const Canvas& source, int x, int y, int height, int source_y,
-                 int source_height, const ColumnMap& columns, Convert convert)
+                 int source_height, const ColumnMap& columns, Convert convert, bool copies)
 {
     const int count = columns.last - columns.first;
     const Dst* previous = nullptr;
@@ -59,6 +63,13 @@ void StretchRows(Dst* (*destination_row)(const Canvas&, int), const Src* (*sourc
         Dst* out = destination_row(destination, dy) + x + columns.first;
         if (sy == previous_source_row && previous != nullptr) {
             std::memcpy(out, previous, std::size_t(count) * sizeof(Dst));
+        } else if (columns.unstretched) {
+            const Src* in = source_row(source, sy) + columns.source[std::size_t(columns.first)];
+            if (copies)
+                std::memmove(out, in, std::size_t(count) * sizeof(Dst));
+            else
+                for (int i = 0; i < count; ++i)
+                    out[i] = Dst(convert(in[i]));
         } else {
             const Src* in = source_row(source, sy);
             const int* map = columns.source.data() + columns.first;
@@ -77,12 +88,23 @@ const std::uint32_t* ConstRgbRow(const Canvas& canvas, int y) { return canvas.Su
 
 template <typename Src, typename Convert>
 void StretchInto(const Canvas& destination, const Canvas& source, const Src* (*source_row)(const Canvas&, int),
-                 int x, int y, int height, int source_y, int source_height, const ColumnMap& columns, Convert convert)
+                 int x, int y, int height, int source_y, int source_height, const ColumnMap& columns, Convert convert,
+                 bool copies)
 {
     if (destination.Bitmap() != nullptr)
-        StretchRows(&IndexRow, source_row, destination, source, x, y, height, source_y, source_height, columns, convert);
+        StretchRows(&IndexRow, source_row, destination, source, x, y, height, source_y, source_height, columns, convert,
+                    copies && sizeof(Src) == 1);
     else
-        StretchRows(&RgbRow, source_row, destination, source, x, y, height, source_y, source_height, columns, convert);
+        StretchRows(&RgbRow, source_row, destination, source, x, y, height, source_y, source_height, columns, convert,
+                    copies && sizeof(Src) == 4);
+}
+
+bool IsIdentity(const std::array<std::uint32_t, 256>& transfer)
+{
+    for (std::uint32_t i = 0; i < 256; ++i)
+        if (transfer[i] != i)
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -143,7 +165,7 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
     if (in.Bitmap() != nullptr) {
         const auto transfer = IndexTransfer(*from, in.Bitmap()->bits_pixel, out);
         StretchInto(out, in, &ConstIndexRow, x, y, height, source_y, source_height, columns,
-                    [&transfer](BYTE index) { return transfer[index]; });
+                    [&transfer](BYTE index) { return transfer[index]; }, IsIdentity(transfer));
     } else {
         std::unordered_map<std::uint32_t, std::uint32_t> nearest;
         StretchInto(out, in, &ConstRgbRow, x, y, height, source_y, source_height, columns, [&](std::uint32_t rgb) {
@@ -151,7 +173,7 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
             if (fresh)
                 it->second = out.ValueOfRgb(rgb);
             return it->second;
-        });
+        }, false);
     }
     out.NoteChanged(x + columns.first, y, x + columns.last, y + height);
     return TRUE;

@@ -1,11 +1,13 @@
 // The other programs' side as seen from here: looking for their windows and posting to them.
 #include <QByteArray>
-#include <QLocalSocket>
+
+#include <unistd.h>
 
 #include <map>
 #include <optional>
 
 #include "platform/user/find_window.h"
+#include "platform/user/local_socket.h"
 #include "platform/user/other_programs.h"
 #include "platform/user/user_layer.h"
 
@@ -21,7 +23,6 @@ struct RemoteWindow {
 std::map<WORD, RemoteWindow> remote_windows;
 WORD next_remote = 0x0101;
 
-constexpr int kConnectMilliseconds = 500;
 constexpr int kAnswerMilliseconds = 2000;
 
 // Sends one request line to the program at the socket and returns its answer line; nothing when
@@ -29,21 +30,20 @@ constexpr int kAnswerMilliseconds = 2000;
 // user's.
 std::optional<QByteArray> Ask(const std::string& socket_path, const QByteArray& request)
 {
-    QLocalSocket socket;
-    socket.connectToServer(QString::fromStdString(socket_path));
-    if (!socket.waitForConnected(kConnectMilliseconds)) {
-        if (socket.error() == QLocalSocket::ConnectionRefusedError)
+    bool refused = false;
+    const int socket = ConnectToPath(socket_path, refused);
+    if (socket < 0) {
+        if (refused)
             std::filesystem::remove(socket_path);
         return std::nullopt;
     }
-    if (!PeerIsSameUser(socket.socketDescriptor()))
+    std::optional<std::string> answer;
+    if (PeerIsSameUser(socket) && WriteAll(socket, request.toStdString()))
+        answer = ReadLine(socket, kAnswerMilliseconds, 64);
+    ::close(socket);
+    if (!answer)
         return std::nullopt;
-    socket.write(request);
-    socket.flush();
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(kAnswerMilliseconds))
-            return std::nullopt;
-    return socket.readLine(64).trimmed();
+    return QByteArray::fromStdString(*answer).trimmed();
 }
 
 QByteArray Field(const char* text) { return text != nullptr ? QByteArray(text).toPercentEncoding() : QByteArray("-"); }

@@ -1,17 +1,19 @@
 // This program's side: the local server that answers the other programs' look-ups and takes
 // their posted messages.
 #include <QByteArray>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <strings.h>
 
 #include "platform/rtl/prefix.h"
+#include "platform/user/local_socket.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/other_programs.h"
 #include "platform/user/window.h"
@@ -53,23 +55,33 @@ QByteArray Answer(const QByteArray& request)
     return "0\n";
 }
 
-void Serve(QLocalSocket* socket)
+// Answers each request line of a connected program as it comes; a line longer than 4096 bytes,
+// or the peer going, ends the connection.
+void Serve(int socket)
 {
-    if (!PeerIsSameUser(socket->socketDescriptor())) {
-        socket->abort();
-        socket->deleteLater();
+    if (!PeerIsSameUser(socket)) {
+        ::close(socket);
         return;
     }
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-        if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() > 4096)
-                socket->abort();
+    auto* notifier = new QSocketNotifier(socket, QSocketNotifier::Read);
+    auto pending = std::make_shared<QByteArray>();
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, pending, socket] {
+        char buffer[512];
+        const ssize_t n = ::recv(socket, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
             return;
+        bool open = n > 0;
+        pending->append(buffer, n > 0 ? qsizetype(n) : 0);
+        for (qsizetype end = pending->indexOf('\n'); open && end >= 0; end = pending->indexOf('\n')) {
+            open = WriteAll(socket, Answer(pending->left(end + 1)).toStdString());
+            pending->remove(0, end + 1);
         }
-        socket->write(Answer(socket->readLine(4096)));
-        socket->flush();
+        if (!open || pending->size() > 4096) {
+            notifier->setEnabled(false);
+            ::close(socket);
+            notifier->deleteLater();
+        }
     });
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
 }
 }  // namespace
 
@@ -114,20 +126,19 @@ HWND FindOwnWindow(const char* class_name, const char* title)
 
 void ListenForOtherPrograms()
 {
-    static QLocalServer* server = nullptr;
+    static QSocketNotifier* server = nullptr;
     if (server != nullptr)
         return;
-    server = new QLocalServer;
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString path = QString::fromStdString(OwnSocketPath().string());
-    QLocalServer::removeServer(path);  // left by an earlier program with this process id
-    if (!server->listen(path))
+    const std::string path = OwnSocketPath().string();
+    const int socket = ListenAtPath(path);  // an old socket there was left by an earlier program with this id
+    if (socket < 0)
         return;
-    socket_to_remove = path.toStdString();
+    socket_to_remove = path;
     std::atexit(RemoveOwnSocket);
-    QObject::connect(server, &QLocalServer::newConnection, [] {
-        while (QLocalSocket* socket = server->nextPendingConnection())
-            Serve(socket);
+    server = new QSocketNotifier(socket, QSocketNotifier::Read);
+    QObject::connect(server, &QSocketNotifier::activated, [socket] {
+        for (int connection; (connection = ::accept4(socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;)
+            Serve(connection);
     });
 }
 
