@@ -8,7 +8,6 @@
 #include "install/installer/install_ids.h"
 #include "platform/kernel/directories.h"
 #include "platform/kernel/profile.h"
-#include "platform/owl/window_events.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/rtl/file.h"
 #include "platform/rtl/int16.h"

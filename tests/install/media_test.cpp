@@ -133,7 +133,13 @@ TEST_F(Media, ACopyOfTheMediaInstallsAWorkingSuite)
 
     const fs::path installed = drive_c / "TOLVARIN";
     const std::vector<MediaEntry> entries = ScriptEntries(media / "setup.ini");
-    EXPECT_GE(entries.size(), 28u);
+    std::set<std::string> names;
+    for (const MediaEntry& entry : entries)
+        names.insert(entry.installed_name);
+    for (const char* name : {"tolvarin.exe", "kindavo.exe", "numbelor.dll", "pictoran.dll", "libplatform.so",
+                             "bwcc.dll", "ctl3d.dll", "ctl3dv2.dll", "pat00.gif", "pat19.gif", "tolvarin.hlp"})
+        EXPECT_TRUE(names.contains(name)) << name << " is not on the media";
+    EXPECT_EQ(entries.size(), 29u) << "the programs, their libraries, the layer's, twenty patterns and the help file";
     for (const MediaEntry& entry : entries) {
         fs::path built = tolvarin::test::BinDir() / entry.installed_name;
         fs::path target = installed / entry.installed_name;
