@@ -11,11 +11,10 @@ All pictures use the 16 colours of the 4-bit display. Run it from anywhere; it r
 files. The output is committed, so the build does not need it."""
 
 import pathlib
-import random
 
 from velks_drawing import (BLACK, BLUE, CYAN, FUCHSIA, GREEN, GREY, LIME, NAVY, OLIVE, RED, SILVER,
-                           TEAL, WHITE, YELLOW, Canvas, draw_exit, icon_image, text_mask, write_bmp,
-                           write_icon, write_icon_images)
+                           TEAL, WHITE, YELLOW, Canvas, draw_exit, icon_image, push_button, random_dots,
+                           text_mask, write_bmp, write_icon, write_icon_images)
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "install"
 
@@ -45,27 +44,11 @@ def draw_door_with_arrow(c):
 
 
 def button(sign, word, pressed):
-    c = Canvas(WIDTH, HEIGHT, SILVER)
-    right, bottom = WIDTH - 1, HEIGHT - 1
-    if pressed:
-        c.frame(0, 0, right, bottom, BLACK)
-        c.box(1, 1, right - 1, 1, GREY)
-        c.box(1, 1, 1, bottom - 1, GREY)
-        c.dx = c.dy = 1
-    else:
-        c.box(0, 0, right - 1, 0, WHITE)
-        c.box(0, 0, 0, bottom - 1, WHITE)
-        c.box(0, bottom, right, bottom, BLACK)
-        c.box(right, 0, right, bottom, BLACK)
-        c.box(1, bottom - 1, right - 1, bottom - 1, GREY)
-        c.box(right - 1, 1, right - 1, bottom - 1, GREY)
-    sign(c)
-    text = text_mask(word, "DejaVu-Sans-Bold", 12)
-    c.mask(32 + (44 - len(text[0])) // 2, (HEIGHT - len(text)) // 2, text, BLACK)
-    c.dx = c.dy = 0
-    if pressed:                                     # the border stays in place
-        c.frame(0, 0, right, bottom, BLACK)
-    return c
+    def draw(c):
+        sign(c)
+        text = text_mask(word, "DejaVu-Sans-Bold", 12)
+        c.mask(32 + (44 - len(text[0])) // 2, (HEIGHT - len(text)) // 2, text, BLACK)
+    return push_button(WIDTH, HEIGHT, pressed, draw)
 
 
 # ---- Icons, 32 x 32; TEAL marks the transparent background. ----
@@ -94,9 +77,7 @@ def draw_random_dot_picture():
     c = Canvas(32, 32, TEAL)
     c.box(1, 3, 30, 28, OLIVE)                      # frame
     c.frame(1, 3, 30, 28, BLACK)
-    rng = random.Random(22)
-    colours = [RED, YELLOW, LIME, BLUE, FUCHSIA, CYAN, WHITE, BLACK]
-    strip = [[rng.choice(colours) for _ in range(7)] for _ in range(22)]
+    strip = random_dots(22, [RED, YELLOW, LIME, BLUE, FUCHSIA, CYAN, WHITE, BLACK], 7, 22)
     for y in range(22):                             # a repeating random-dot panel with a raised square
         for x in range(24):
             shift = 1 if 7 <= y < 15 and 7 <= x < 17 else 0

@@ -19,12 +19,12 @@ files. The output is committed, so the build does not need it."""
 
 import math
 import pathlib
-import random
 import struct
 
 from velks_drawing import (BLACK, BLUE, CYAN, FUCHSIA, GREY, LIME, NAVY, OLIVE, RED, SILVER, TEAL, WHITE,
                            YELLOW, Canvas, draw_copy, draw_exit, draw_help, draw_open, draw_play_movie,
-                           draw_save, draw_stop, text_mask, title_picture, write_bmp, write_icon)
+                           draw_save, draw_stop, push_button, random_dots, text_mask, title_picture,
+                           write_bmp, write_icon)
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "kindavo"
 
@@ -130,9 +130,7 @@ def draw_program_icon():
     for x in range(2, 31, 5):
         c.box(x, 4, x + 2, 6, WHITE)
         c.box(x, 25, x + 2, 27, WHITE)
-    rng = random.Random(2)
-    colours = [RED, YELLOW, LIME, BLUE, FUCHSIA, CYAN, WHITE, NAVY]
-    tile = [[rng.choice(colours) for _ in range(7)] for _ in range(16)]
+    tile = random_dots(2, [RED, YELLOW, LIME, BLUE, FUCHSIA, CYAN, WHITE, NAVY], 7, 16)
     for frame_left in (1, 17):                      # ... of two frames of random dots
         for y in range(16):
             for x in range(14):
@@ -207,21 +205,18 @@ SET_BUTTON = (52, 37)        # 37 x 25 dialog units
 
 
 def bitmap_button(size, draw, pressed):
+    """Pressed, the push button's pressed face with the sign lit; raised, framed in black."""
     width, height = size
+    if pressed:
+        return push_button(width, height, True, lambda c: draw(c, YELLOW))
     c = Canvas(width, height, SILVER)
     right, bottom = width - 1, height - 1
-    if pressed:
-        c.frame(0, 0, right, bottom, BLACK)
-        c.box(1, 1, right - 1, 1, GREY)
-        c.box(1, 1, 1, bottom - 1, GREY)
-    else:
-        c.frame(0, 0, right, bottom, BLACK)
-        c.box(1, 1, right - 2, 1, WHITE)
-        c.box(1, 1, 1, bottom - 2, WHITE)
-        c.box(1, bottom - 1, right - 1, bottom - 1, GREY)
-        c.box(right - 1, 1, right - 1, bottom - 1, GREY)
-    c.dx = c.dy = 1 if pressed else 0
-    draw(c, YELLOW if pressed else None)
+    c.frame(0, 0, right, bottom, BLACK)
+    c.box(1, 1, right - 2, 1, WHITE)
+    c.box(1, 1, 1, bottom - 2, WHITE)
+    c.box(1, bottom - 1, right - 1, bottom - 1, GREY)
+    c.box(right - 1, 1, right - 1, bottom - 1, GREY)
+    draw(c, None)
     return c
 
 

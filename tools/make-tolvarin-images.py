@@ -23,12 +23,11 @@ need it."""
 
 import math
 import pathlib
-import random
 
-from velks_drawing import (BLACK, BLUE, CYAN, FUCHSIA, GREEN, GREY, LIME, NAVY, OLIVE, RED, SILVER, WHITE,
-                           YELLOW, Canvas, draw_copy, draw_exit, draw_help, draw_magnifier, draw_make_velks,
-                           draw_open, draw_play_movie, draw_print, draw_save, draw_stop, text_mask,
-                           title_picture, write_bmp, write_icon)
+from velks_drawing import (BLACK, BLUE, CYAN, FUCHSIA, GREEN, LIME, NAVY, OLIVE, RED, SILVER, WHITE, YELLOW,
+                           Canvas, draw_copy, draw_exit, draw_help, draw_magnifier, draw_make_velks, draw_open,
+                           draw_play_movie, draw_print, draw_save, draw_stop, push_button, random_dots,
+                           text_mask, title_picture, write_bmp, write_icon)
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "tolvarin"
 
@@ -45,28 +44,6 @@ BUTTONS = {
     269: draw_help,
     270: draw_exit,
 }
-
-
-def button(draw, pressed, width=32, height=32):
-    c = Canvas(width, height, SILVER)
-    right, bottom = width - 1, height - 1
-    if pressed:
-        c.frame(0, 0, right, bottom, BLACK)
-        c.box(1, 1, right - 1, 1, GREY)
-        c.box(1, 1, 1, bottom - 1, GREY)
-        c.dx = c.dy = 1
-    else:
-        c.box(0, 0, right - 1, 0, WHITE)
-        c.box(0, 0, 0, bottom - 1, WHITE)
-        c.box(0, bottom, right, bottom, BLACK)
-        c.box(right, 0, right, bottom, BLACK)
-        c.box(1, bottom - 1, right - 1, bottom - 1, GREY)
-        c.box(right - 1, 1, right - 1, bottom - 1, GREY)
-    draw(c)
-    c.dx = c.dy = 0
-    if pressed:                                     # the border stays in place
-        c.frame(0, 0, right, bottom, BLACK)
-    return c
 
 
 # ---- Pattern dialog buttons: a sign and a word on the button face. ----
@@ -177,9 +154,7 @@ def draw_splash():
 
 def draw_program_icon():
     c = Canvas(32, 32, SILVER)
-    rng = random.Random(1)
-    colours = [RED, YELLOW, LIME, BLUE, FUCHSIA, CYAN, WHITE, NAVY]
-    tile = [[rng.choice(colours) for _ in range(8)] for _ in range(24)]
+    tile = random_dots(1, [RED, YELLOW, LIME, BLUE, FUCHSIA, CYAN, WHITE, NAVY], 8, 24)
     for y in range(24):
         for x in range(30):
             c.put(1 + x, 7 + y, tile[y][x % 8])
@@ -208,13 +183,13 @@ def draw_picture_icon():
 
 def main():
     for number, draw in BUTTONS.items():
-        write_bmp(OUT / f"button_{number}.bmp", button(draw, pressed=False))
-        write_bmp(OUT / f"button_{number}_pressed.bmp", button(draw, pressed=True))
+        write_bmp(OUT / f"button_{number}.bmp", push_button(32, 32, False, draw))
+        write_bmp(OUT / f"button_{number}_pressed.bmp", push_button(32, 32, True, draw))
     for number, (sign, word) in DIALOG_BUTTONS.items():
         write_bmp(OUT / f"button_{number}.bmp", sign_and_word(sign, word, pressed=False))
         write_bmp(OUT / f"button_{number}_pressed.bmp", sign_and_word(sign, word, pressed=True))
     for pressed, name in ((False, "button_222.bmp"), (True, "button_222_pressed.bmp")):
-        write_bmp(OUT / name, button(draw_new_folder, pressed, NEW_BUTTON_WIDTH, NEW_BUTTON_HEIGHT))
+        write_bmp(OUT / name, push_button(NEW_BUTTON_WIDTH, NEW_BUTTON_HEIGHT, pressed, draw_new_folder))
     write_bmp(OUT / "splash.bmp", draw_splash())
     write_icon(OUT / "program.ico", draw_program_icon(), transparent=SILVER)
     write_icon(OUT / "picture.ico", draw_picture_icon(), transparent=SILVER)

@@ -1,7 +1,7 @@
-"""Drawing helpers shared by the image scripts of TOLVARIN and KINDAVO: a canvas in the 16
+"""Drawing helpers shared by the image scripts of TOLVARIN, KINDAVO and INSTALL: a canvas in the 16
 colours of the 4-bit display, the 4-bit BMP and 32 x 32 icon writers, text rasterised by
-ImageMagick's convert, the tool-bar pictures both programs show and one row of a random-dot
-stereogram."""
+ImageMagick's convert, push-button faces, random dots, the tool-bar pictures both programs show
+and one row of a random-dot stereogram."""
 
 import random
 import struct
@@ -150,6 +150,36 @@ def text_mask(text, font, points):
 
 # ---- Toolbar pictures: each draws into the 32 x 32 button inside its 2-pixel border. ----
 
+def push_button(width, height, pressed, draw):
+    """A push button's face: raised, or pressed (sunken, with the picture `draw(c)` puts on it
+    moved down and right by one pixel)."""
+    c = Canvas(width, height, SILVER)
+    right, bottom = width - 1, height - 1
+    if pressed:
+        c.frame(0, 0, right, bottom, BLACK)
+        c.box(1, 1, right - 1, 1, GREY)
+        c.box(1, 1, 1, bottom - 1, GREY)
+        c.dx = c.dy = 1
+    else:
+        c.box(0, 0, right - 1, 0, WHITE)
+        c.box(0, 0, 0, bottom - 1, WHITE)
+        c.box(0, bottom, right, bottom, BLACK)
+        c.box(right, 0, right, bottom, BLACK)
+        c.box(1, bottom - 1, right - 1, bottom - 1, GREY)
+        c.box(right - 1, 1, right - 1, bottom - 1, GREY)
+    draw(c)
+    c.dx = c.dy = 0
+    if pressed:                                     # the border stays in place
+        c.frame(0, 0, right, bottom, BLACK)
+    return c
+
+
+def random_dots(seed, colours, width, height):
+    """Rows of dots in colours picked at random, the same for the same seed."""
+    rng = random.Random(seed)
+    return [[rng.choice(colours) for _ in range(width)] for _ in range(height)]
+
+
 def draw_open(c):
     c.box(4, 7, 11, 9, OLIVE)                       # tab of the folder
     c.box(4, 9, 23, 25, OLIVE)                      # back
@@ -187,9 +217,7 @@ def draw_magnifier(c, sign):
 
 
 def draw_make_velks(c):
-    rng = random.Random(255)
-    colours = [RED, YELLOW, LIME, BLUE, FUCHSIA, CYAN, WHITE]
-    strip = [[rng.choice(colours) for _ in range(6)] for _ in range(18)]
+    strip = random_dots(255, [RED, YELLOW, LIME, BLUE, FUCHSIA, CYAN, WHITE], 6, 18)
     for y in range(18):                             # a repeating random-dot panel
         for x in range(22):
             shift = 1 if 6 <= y < 12 and 6 <= x < 16 else 0
