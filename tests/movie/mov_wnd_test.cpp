@@ -15,7 +15,6 @@
 #include "movie/random_frame.h"
 #include "platform/dialog/dialog_automation.h"
 #include "platform/kernel/tick_count.h"
-#include "platform/rtl/directory.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/user/automation.h"
 #include "platform/user/input.h"
@@ -36,43 +35,8 @@ constexpr std::uint32_t kGreen = 0x00FF00;
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kNavy = 0x000080;
 
-class MovieWindowTest : public testing::Test {
+class MovieWindowTest : public MovieWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(rtl::mkdir("C:\\PICS"), 0);
-        ASSERT_EQ(rtl::mkdir("C:\\MOVIES"), 0);
-        WritePicture("C:\\PICS\\A.BMP", 40, 20, RGB(255, 0, 0));
-        WritePicture("C:\\PICS\\B.PCX", 60, 30, RGB(0, 255, 0), PictureFormat::Pcx);
-        WritePicture("C:\\PICS\\C.GIF", 20, 10, RGB(0, 0, 255), PictureFormat::Gif);
-        automation::SetResponder([](const automation::BoxShown&) { return IDOK; });
-        application.InitInstance();
-        movie = application.movie;
-        frame = application.frame;
-        Pump();
-        automation::ClearBoxesShown();
-    }
-    void TearDown() override
-    {
-        platform::dialog::automation::SetModalDialogResponder({});
-        automation::SetResponder({});
-    }
-
-    // A movie file of the given frames (key file1 on) and settings, read by the window.
-    void Load(const Strings& files, const std::string& settings = "", const char* name = "C:\\MOVIES\\TRIO.VMV")
-    {
-        std::string text = "[FRAMES]\nCount=" + std::to_string(files.size()) + "\n" + settings + "[FILES]\n";
-        for (std::size_t k = 0; k < files.size(); ++k)
-            text += "file" + std::to_string(k + 1) + "=" + files[k] + "\n";
-        WriteText(name, text);
-        ASSERT_EQ(movie->SetMovieFile(name), 0);
-    }
-    static void GoTo(const char* directory)
-    {
-        ASSERT_EQ(rtl::chdir(directory), 0);
-        ASSERT_EQ(rtl::_chdrive(3), 0);
-    }
-    Strings LoadedFiles() const { return Strings(movie->Movie.Files.begin(), movie->Movie.Files.begin() + movie->Movie.Count); }
     std::vector<Progress> MovieProgress() const
     {
         std::vector<Progress> own;
@@ -88,10 +52,6 @@ protected:
         const TRect client = movie->GetClientRect();
         return {client.Width() / 2 - width / 2, client.Height() / 2 - height / 2};
     }
-
-    MovieApplication application;
-    TMovWnd* movie = nullptr;
-    MovieFrame* frame = nullptr;
 };
 
 TEST_F(MovieWindowTest, ReadSkipsEntriesThatDoNotLoadAndTheNextSaveWritesTheCompactedList)
@@ -103,7 +63,7 @@ TEST_F(MovieWindowTest, ReadSkipsEntriesThatDoNotLoadAndTheNextSaveWritesTheComp
           "c:\\pics\\c.gif"},
          "Loop=1\nRandom=0\nFTime=fast\n");
 
-    EXPECT_EQ(LoadedFiles(), (Strings{"C:\\PICS\\A.BMP", "c:\\pics\\c.gif"}));
+    EXPECT_EQ(MovieFiles(), (Strings{"C:\\PICS\\A.BMP", "c:\\pics\\c.gif"}));
     EXPECT_EQ(movie->Movie.Title, "TRIO.VMV");
     EXPECT_EQ(movie->Movie.FrameTime, 0);
     EXPECT_EQ(movie->Movie.Loop, 1);
@@ -292,7 +252,7 @@ TEST_F(MovieWindowTest, PlayOfAnEmptyMovieOpensAMovieFirst)
     EXPECT_EQ(movie->Movie.Count, 0);
     EXPECT_EQ(movie->Play(), 0);
     EXPECT_EQ(dialogs, 2);
-    EXPECT_EQ(LoadedFiles(), (Strings{"C:\\PICS\\C.GIF", "C:\\PICS\\A.BMP"}));
+    EXPECT_EQ(MovieFiles(), (Strings{"C:\\PICS\\C.GIF", "C:\\PICS\\A.BMP"}));
     EXPECT_EQ(movie->MoviePath, "C:\\MOVIES\\DUO.VMV");
 }
 
@@ -311,7 +271,7 @@ TEST_F(MovieWindowTest, OpenAndEditDuringPlaybackEndItFirst)
     });
     PostMessage(frame->HWindow, WM_COMMAND, kOpenCommand, 0);
     EXPECT_EQ(movie->Play(), 0);
-    EXPECT_EQ(LoadedFiles(), (Strings{"C:\\PICS\\C.GIF", "C:\\PICS\\A.BMP"}));
+    EXPECT_EQ(MovieFiles(), (Strings{"C:\\PICS\\C.GIF", "C:\\PICS\\A.BMP"}));
     EXPECT_EQ(frame->open_results, std::vector<std::int16_t>{0});
 
     PostMessage(frame->HWindow, WM_COMMAND, kEditCommand, 0);

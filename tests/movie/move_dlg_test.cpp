@@ -36,44 +36,17 @@ constexpr int kSet = 221;
 constexpr int kFrameNumber = 222;
 constexpr int kFileName = 1152;
 
-class MovieEditorTest : public testing::Test {
+class MovieEditorTest : public MovieWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(rtl::mkdir("C:\\PICS"), 0);
-        ASSERT_EQ(rtl::mkdir("C:\\MOVIES"), 0);
-        WritePicture("C:\\PICS\\A.BMP", 40, 20, RGB(255, 0, 0));
-        WritePicture("C:\\PICS\\B.PCX", 60, 30, RGB(0, 255, 0), PictureFormat::Pcx);
-        WritePicture("C:\\PICS\\C.GIF", 20, 10, RGB(0, 0, 255), PictureFormat::Gif);
-        ASSERT_EQ(rtl::chdir("C:\\PICS"), 0);
-        ASSERT_EQ(rtl::_chdrive(3), 0);
-        automation::SetResponder([](const automation::BoxShown&) { return IDOK; });
-        application.InitInstance();
-        movie = application.movie;
-        Pump();
-        automation::ClearBoxesShown();
-    }
-    void TearDown() override
-    {
-        platform::dialog::automation::SetModalDialogResponder({});
-        automation::SetResponder({});
-    }
+    MovieEditorTest() : MovieWindowFixture("C:\\PICS") {}
 
-    void Load(const Strings& files)
-    {
-        std::string text = "[FRAMES]\nCount=" + std::to_string(files.size()) + "\nFTime=250\n[FILES]\n";
-        for (std::size_t k = 0; k < files.size(); ++k)
-            text += "file" + std::to_string(k + 1) + "=" + files[k] + "\n";
-        WriteText("C:\\MOVIES\\TRIO.VMV", text);
-        ASSERT_EQ(movie->SetMovieFile("C:\\MOVIES\\TRIO.VMV"), 0);
-    }
+    void Load(const Strings& files) { MovieWindowFixture::Load(files, "FTime=250\n"); }
     // Runs the editor with `user` acting on the dialog.
     void Edit(std::function<void(HWND)> user)
     {
         platform::dialog::automation::SetModalDialogResponder(std::move(user));
         movie->Edit();
     }
-    Strings MovieFiles() const { return Strings(movie->Movie.Files.begin(), movie->Movie.Files.begin() + movie->Movie.Count); }
     static int Boxes(const char* text)
     {
         int count = 0;
@@ -81,9 +54,6 @@ protected:
             count += box.text == text;
         return count;
     }
-
-    MovieApplication application;
-    TMovWnd* movie = nullptr;
 };
 
 TEST_F(MovieEditorTest, StepsAndSetFollowTheFrameNumberRules)

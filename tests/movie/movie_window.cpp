@@ -7,13 +7,19 @@
 #include "graphics/bmp/bmp_front_end.h"
 #include "graphics/gif/gif_front_end.h"
 #include "graphics/pcx/pcx_front_end.h"
+#include "platform/dialog/dialog_automation.h"
 #include "platform/gdi/gdi.h"
+#include "platform/rtl/directory.h"
 #include "platform/rtl/dos_path.h"
+#include "platform/user/automation.h"
+#include "platform/user/message_box.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/paint.h"
 #include "tests/common/program_start.h"
 
 namespace kindavo::test {
+
+namespace automation = platform::user::automation;
 
 const TResponseTable<MovieFrame> MovieFrame::Responses{&TFrameWindow::Responses, {
     owl::OnMessage(WM_STATUSMSG, &MovieFrame::EvStatusMsg),
@@ -126,6 +132,49 @@ void Pump()
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
+}
+
+void MovieWindowFixture::SetUp()
+{
+    ASSERT_EQ(rtl::mkdir("C:\\PICS"), 0);
+    ASSERT_EQ(rtl::mkdir("C:\\MOVIES"), 0);
+    WritePicture("C:\\PICS\\A.BMP", 40, 20, RGB(255, 0, 0));
+    WritePicture("C:\\PICS\\B.PCX", 60, 30, RGB(0, 255, 0), PictureFormat::Pcx);
+    WritePicture("C:\\PICS\\C.GIF", 20, 10, RGB(0, 0, 255), PictureFormat::Gif);
+    if (start_directory_ != nullptr)
+        GoTo(start_directory_);
+    automation::SetResponder([](const automation::BoxShown&) { return IDOK; });
+    application.InitInstance();
+    movie = application.movie;
+    frame = application.frame;
+    Pump();
+    automation::ClearBoxesShown();
+}
+
+void MovieWindowFixture::TearDown()
+{
+    platform::dialog::automation::SetModalDialogResponder({});
+    automation::SetResponder({});
+}
+
+void MovieWindowFixture::Load(const std::vector<std::string>& files, const std::string& settings, const char* name)
+{
+    std::string text = "[FRAMES]\nCount=" + std::to_string(files.size()) + "\n" + settings + "[FILES]\n";
+    for (std::size_t k = 0; k < files.size(); ++k)
+        text += "file" + std::to_string(k + 1) + "=" + files[k] + "\n";
+    WriteText(name, text);
+    ASSERT_EQ(movie->SetMovieFile(name), 0);
+}
+
+void MovieWindowFixture::GoTo(const char* directory)
+{
+    ASSERT_EQ(rtl::chdir(directory), 0);
+    ASSERT_EQ(rtl::_chdrive(3), 0);
+}
+
+std::vector<std::string> MovieWindowFixture::MovieFiles() const
+{
+    return {movie->Movie.Files.begin(), movie->Movie.Files.begin() + movie->Movie.Count};
 }
 
 }  // namespace kindavo::test

@@ -1,7 +1,10 @@
 // A frame for movie-window tests: a frame window with the movie window as its client, which
 // records the progress messages it gets and runs the movie's Open and Edit on its commands, as
-// the player's frame does; and small real picture files written by the graphics library.
+// the player's frame does; small real picture files written by the graphics library; and the
+// test fixture that starts them.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
@@ -66,5 +69,29 @@ std::string ReadText(const std::string& dos_path);
 
 // Takes and dispatches every queued message.
 void Pump();
+
+// The frame and its movie window made, with A.BMP (40 x 20, red), B.PCX (60 x 30, green) and
+// C.GIF (20 x 10, blue) in C:\PICS, an empty C:\MOVIES, every message box answered OK and, when
+// one is given, `start_directory` the current directory.
+class MovieWindowFixture : public testing::Test {
+protected:
+    explicit MovieWindowFixture(const char* start_directory = nullptr) : start_directory_(start_directory) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    // A movie file of the given frames (key file1 on) and settings, read by the window.
+    void Load(const std::vector<std::string>& files, const std::string& settings = "",
+              const char* name = "C:\\MOVIES\\TRIO.VMV");
+    static void GoTo(const char* directory);
+    // The frame files the movie holds.
+    std::vector<std::string> MovieFiles() const;
+
+    MovieApplication application;
+    TMovWnd* movie = nullptr;
+    MovieFrame* frame = nullptr;
+
+private:
+    const char* start_directory_;
+};
 
 }  // namespace kindavo::test
