@@ -255,6 +255,17 @@ bool XSession::WaitForWindowGone(const std::string& title_regex, int timeout_ms)
     return false;
 }
 
+bool XSession::WaitForFocus(unsigned long window, int timeout_ms)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    do {
+        if (std::strtoul(Xdotool({"getwindowfocus"}).c_str(), nullptr, 10) == window)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (Clock::now() < deadline);
+    return false;
+}
+
 bool XSession::WindowGeometry(unsigned long window, int& x, int& y, int& width, int& height)
 {
     int status = 0;

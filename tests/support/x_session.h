@@ -48,6 +48,8 @@ public:
     unsigned long WaitForWindow(const std::string& title_regex, int timeout_ms = 10000);
     // Waits until no visible window's title matches; false after the timeout.
     bool WaitForWindowGone(const std::string& title_regex, int timeout_ms = 10000);
+    // Waits until the window has the keyboard focus; false after the timeout.
+    bool WaitForFocus(unsigned long window, int timeout_ms = 10000);
     // The window's position and size on the screen.
     bool WindowGeometry(unsigned long window, int& x, int& y, int& width, int& height);
 

@@ -100,9 +100,12 @@ protected:
 
     void ClickButton(int client_x) { x.Click(frame_x + client_x + 16, client_y + 18); }
     // A click on the empty MDI client, right of where the help window lies, gives the frame the
-    // keyboard again, as after a box closed. Each click goes one pixel lower, for a pointer that
-    // does not move never reports its arrival.
-    void FocusFrame() { x.Click(frame_x + 600, client_y + 300 + focus_clicks++); }
+    // keyboard again, as after a box closed; the keys that follow wait until it has it.
+    void FocusFrame()
+    {
+        x.Click(frame_x + 600, client_y + 300);
+        ASSERT_TRUE(x.WaitForFocus(frame)) << "the frame did not take the keyboard";
+    }
 
     int CountWindows(const std::string& title_regex)
     {
@@ -175,7 +178,6 @@ protected:
     int frame_x = 0;
     int frame_y = 0;
     int client_y = 0;
-    int focus_clicks = 0;
     pid_t player_pid = 0;
     pid_t started_player = 0;
 };
@@ -185,7 +187,9 @@ TEST_F(LaunchAndHelpTest, HelpMenuAndButtonOpenTheHelpWindowThatClosesWithTolvar
 {
     StartTolvarin();
     ClickButton(kHelpButtonX);
-    ASSERT_NE(x.WaitForWindow("^Tolvarin Help$"), 0ul) << "the Help button opened no help";
+    const unsigned long help = x.WaitForWindow("^Tolvarin Help$");
+    ASSERT_NE(help, 0ul) << "the Help button opened no help";
+    ASSERT_TRUE(x.WaitForFocus(help));  // the click that follows must not come before it
     Keep("help-button.png");
     FocusFrame();
     x.Key({"alt+f", "x"});
@@ -194,7 +198,9 @@ TEST_F(LaunchAndHelpTest, HelpMenuAndButtonOpenTheHelpWindowThatClosesWithTolvar
 
     StartTolvarin();
     x.Key({"alt+h", "i"});
-    ASSERT_NE(x.WaitForWindow("^Tolvarin Help$"), 0ul) << "Help > Index opened no help";
+    const unsigned long index = x.WaitForWindow("^Tolvarin Help$");
+    ASSERT_NE(index, 0ul) << "Help > Index opened no help";
+    ASSERT_TRUE(x.WaitForFocus(index));
     FocusFrame();
     x.Key({"alt+h", "v"});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
