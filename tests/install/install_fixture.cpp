@@ -1,16 +1,11 @@
 #include "tests/install/install_fixture.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <fstream>
 #include <iterator>
 #include <random>
 
+#include "tests/support/spawn.h"
 #include "tests/support/test_paths.h"
-
-extern char** environ;
 
 namespace tolvarin::test {
 
@@ -48,18 +43,7 @@ bool ExpandWithPeer(const Bytes& compressed, Bytes& expanded)
     const std::filesystem::path in = dir.path() / "in";
     const std::filesystem::path out = dir.path() / "out";
     WriteBytes(in, compressed);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char program[] = "msexpand";
-    char* argv[] = {program, nullptr};
-    pid_t child = 0;
-    int status = 0;
-    const bool ran = posix_spawnp(&child, "msexpand", &actions, nullptr, argv, environ) == 0 &&
-                     waitpid(child, &status, 0) == child;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (RunToEnd({"msexpand"}, {.input = in, .output = out}) != 0)
         return false;
     expanded = ReadBytes(out);
     return true;

@@ -1,9 +1,7 @@
 #include "tests/support/private_print_queue.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,9 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/spawn.h"
 #include "tests/support/test_paths.h"
-
-extern char** environ;
 
 namespace tolvarin::test {
 
@@ -93,15 +90,8 @@ PrivatePrintQueue::PrivatePrintQueue(const std::string& queue) : queue_(queue)
               "User lp\nGroup lp\nSystemGroup root\n");
 
     const std::string config = (folder_ / "cupsd.conf").string(), files = (folder_ / "cups-files.conf").string();
-    std::vector<const char*> argv{"cupsd", "-f", "-c", config.c_str(), "-s", files.c_str(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "cupsd", &actions, nullptr, const_cast<char**>(argv.data()), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    const pid_t pid = Spawn({"cupsd", "-f", "-c", config, "-s", files}, {.input = ""});
+    if (pid == 0) {
         why_ = "cupsd could not be started (cups-daemon installed?)";
         return;
     }

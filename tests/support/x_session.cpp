@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,8 @@
 #include <cstring>
 #include <sstream>
 #include <thread>
+
+#include "tests/support/spawn.h"
 
 extern char** environ;
 
@@ -35,38 +36,6 @@ std::vector<std::string> EnvironmentWith(const std::string& display)
     return entries;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : strings)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-// Starts argv with the environment; stdout goes to `out_fd` when it is not -1, else to
-// /dev/null, and stderr always to /dev/null.
-pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> environment, int out_fd,
-            const std::filesystem::path& directory = {})
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (out_fd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
-    else
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (!directory.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-    std::vector<char*> args = Pointers(argv);
-    std::vector<char*> env = Pointers(environment);
-    pid_t pid = 0;
-    const int result = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return result == 0 ? pid : 0;
-}
-
 // Runs a command to its end and gives what it printed.
 std::string Capture(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
                     int* status)
@@ -77,7 +46,7 @@ std::string Capture(const std::vector<std::string>& argv, const std::vector<std:
             *status = -1;
         return {};
     }
-    const pid_t pid = Spawn(argv, environment, pipe_fds[1]);
+    const pid_t pid = Spawn(argv, {.output_fd = pipe_fds[1], .environment = &environment});
     close(pipe_fds[1]);
     std::string output;
     char buffer[65536];
@@ -143,21 +112,11 @@ XSession::XSession(int width, int height)
         return;
     }
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    fcntl(pipe_fds[0], F_SETFD, FD_CLOEXEC);
     const std::string fd = std::to_string(pipe_fds[1]);
-    std::vector<std::string> argv = {"Xvfb", "-displayfd", fd, "-screen", "0", screen,
-                                     "-nolisten", "tcp", "-noreset"};
-    std::vector<char*> args = Pointers(argv);
-    pid_t pid = 0;
-    const int result = posix_spawnp(&pid, "Xvfb", &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = Spawn({"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
     close(pipe_fds[1]);
-    if (result != 0) {
+    if (pid == 0) {
         close(pipe_fds[0]);
         why_ = "Xvfb could not be started";
         return;
@@ -200,7 +159,8 @@ XSession::~XSession()
 
 pid_t XSession::Start(const std::vector<std::string>& argv, const std::filesystem::path& directory)
 {
-    const pid_t pid = Spawn(argv, EnvironmentWith(display_), -1, directory);
+    const std::vector<std::string> environment = EnvironmentWith(display_);
+    const pid_t pid = Spawn(argv, {.environment = &environment, .directory = directory});
     if (pid)
         programs_.push_back(pid);
     return pid;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -9,9 +8,8 @@
 #include <thread>
 
 #include "platform/user/find_window.h"
+#include "tests/support/spawn.h"
 #include "tests/support/test_paths.h"
-
-extern char** environ;
 
 namespace {
 
@@ -28,9 +26,8 @@ HWND WaitForWindow(const char* class_name, const char* title)
 TEST(Program, TolvarinStartsWithItsLibrariesAndResourcesAndShowsItsFrame)
 {
     const std::string program = (tolvarin::test::BinDir() / "tolvarin.exe").string();
-    char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments, environ), 0);
+    const pid_t pid = tolvarin::test::Spawn({program}, {.input = "", .output = "", .error = ""});
+    ASSERT_NE(pid, 0);
     EXPECT_TRUE(WaitForWindow("Tolvarin Class", "Tolvarin 3.5"));
     int status = 0;
     EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";

@@ -3,9 +3,6 @@
 #include "platform/lzexpand/lzexpand.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,9 +13,9 @@
 #include <vector>
 
 #include "platform/rtl/dos_path.h"
+#include "tests/support/spawn.h"
 #include "tests/support/test_paths.h"
 
-extern char** environ;
 
 namespace {
 
@@ -39,14 +36,7 @@ Bytes ReadFile(const fs::path& path)
 // Compresses a file with the peer, which writes "<name>_" beside it.
 fs::path CompressWithPeer(const fs::path& plain)
 {
-    std::string program = "mscompress";
-    std::string argument = plain.string();
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    int status = 0;
-    const bool ran = posix_spawnp(&child, "mscompress", nullptr, nullptr, argv, environ) == 0 &&
-                     waitpid(child, &status, 0) == child;
-    EXPECT_TRUE(ran && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "mscompress failed on " << plain;
+    EXPECT_EQ(tolvarin::test::RunToEnd({"mscompress", plain.string()}), 0) << "mscompress failed on " << plain;
     return plain.string() + "_";
 }
 
