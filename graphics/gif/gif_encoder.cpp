@@ -102,14 +102,22 @@ std::int16_t GifEncoder::encode(unsigned char* pixels, std::int16_t n)
         currentPrefix = currentChar = static_cast<std::int16_t>(pixels[i++] & pixelMask);
         started = 1;
     }
-    // The string matched so far stays in a local while the row is taken.
+    // The string matched so far, and the tables, stay in locals while the row is taken: the
+    // code stream's byte stores could otherwise alias the table pointers.
     std::int16_t prefixCode = currentPrefix;
     const int characterBits = initialWidth - 1;
+    const std::uint8_t mask = pixelMask;
+    std::int16_t* const slotCodes = codes;
+    std::int16_t* const slotPrefixes = prefixes;
+    std::int16_t* const slotCharacters = characters;
+    std::uint64_t* const bits = stringBits;
+    std::int16_t* const codeOfString = stringCodes;
+    std::int32_t* const stringOfCode = codeStrings;
     for (; i < n; ++i) {
-        const std::int16_t character = static_cast<std::int16_t>(pixels[i] & pixelMask);
+        const std::int16_t character = static_cast<std::int16_t>(pixels[i] & mask);
         const int string = prefixCode << characterBits | character;
-        if (stringBits[string >> 6] >> (string & 63) & 1) {
-            prefixCode = stringCodes[string];
+        if (bits[string >> 6] >> (string & 63) & 1) {
+            prefixCode = codeOfString[string];
             continue;
         }
         // A new string: its slot is the first empty one on findstr's probes.
@@ -117,19 +125,19 @@ std::int16_t GifEncoder::encode(unsigned char* pixels, std::int16_t n)
         const int step = ProbeStep(slot);
         for (;;) {  // two probes a round: most new strings are placed after one branch
             const int next = NextProbe(slot, step);
-            const bool slotEmpty = codes[slot] < 0;
-            if (slotEmpty | (codes[next] < 0)) {
+            const bool slotEmpty = slotCodes[slot] < 0;
+            if (slotEmpty | (slotCodes[next] < 0)) {
                 slot = slotEmpty ? slot : next;
                 break;
             }
             slot = NextProbe(next, step);
         }
-        codes[slot] = nextCode;
-        prefixes[slot] = prefixCode;
-        characters[slot] = character;
-        stringBits[string >> 6] |= std::uint64_t{1} << (string & 63);
-        stringCodes[string] = nextCode;
-        codeStrings[nextCode] = string;
+        slotCodes[slot] = nextCode;
+        slotPrefixes[slot] = prefixCode;
+        slotCharacters[slot] = character;
+        bits[string >> 6] |= std::uint64_t{1} << (string & 63);
+        codeOfString[string] = nextCode;
+        stringOfCode[nextCode] = string;
         appendCode(prefixCode);
         prefixCode = character;
         if (++nextCode > limit) {

@@ -5,6 +5,8 @@
 // it shows. Any other button shows its text. Low style bits 1 make it the default button.
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <array>
 
@@ -97,11 +99,11 @@ protected:
             return;
         }
         // The button's face and frame without its text, then the picture.
-        const QString text = this->text();
-        setText(QString());
-        QPushButton::paintEvent(event);
-        setText(text);
         QPainter painter(this);
+        QStyleOptionButton face;
+        initStyleOption(&face);
+        face.text.clear();
+        style()->drawControl(QStyle::CE_PushButton, &face, &painter, this);
         const int shift = isDown() ? 1 : 0;
         if (picture) {
             QImage image = ImageOf(picture);
