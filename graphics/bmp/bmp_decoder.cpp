@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "graphics/bmp/row_packing.h"
+#include "platform/rtl/file.h"
 
 namespace {
 
@@ -95,10 +96,10 @@ void BmpDecoder::read_runs(unsigned char* row, std::int16_t n, int bits)
 {
     int x = 0;
     while (statusCode == 0) {
-        const int count = std::getc(fp);
+        const int count = rtl::ReadByte(fp);
         if (count == EOF)
             return;
-        const int value = std::getc(fp);
+        const int value = rtl::ReadByte(fp);
         if (value == EOF)
             return;
         const int room = std::max(0, n - x);

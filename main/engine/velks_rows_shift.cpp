@@ -2,6 +2,7 @@
 // rewritten in the same call: that chaining repeats the texture with a depth-dependent period,
 // so the order of the passes and of the columns is part of the result.
 #include <algorithm>
+#include <array>
 
 #include "main/engine/velks_rows.h"
 #include "platform/rtl/int16.h"
@@ -55,8 +56,21 @@ void TVelksRows::Orvenil(std::span<std::uint8_t> row, const DepthArray& depth, s
 {
     const std::int16_t half = Div16(g, 2);
     const std::int16_t range = Sub16(settings_.zmax, settings_.zmin);
+    const auto shift_of = [&](std::int16_t z) {
+        return range == 0 ? std::int16_t{0} : Div16(Mul16(Sub16(z, settings_.zmin), half), range);
+    };
+    // The shift depends on the depth alone: when the row's depths span few values, each is
+    // worked out once instead of once a column.
+    constexpr int kTabled = 512;
+    const auto [low, high] = std::minmax_element(depth.begin(), depth.begin() + width);
+    const int lowest = *low;
+    const bool tabled = *high - lowest < kTabled;
+    std::array<std::int16_t, kTabled> shifts;
+    if (tabled)
+        for (int z = lowest; z <= *high; ++z)
+            shifts[std::size_t(z - lowest)] = shift_of(std::int16_t(z));
     const auto target = [&](int c) {
-        const std::int16_t shift = range == 0 ? 0 : Div16(Mul16(Sub16(depth[c], settings_.zmin), half), range);
+        const std::int16_t shift = tabled ? shifts[std::size_t(depth[c] - lowest)] : shift_of(depth[c]);
         return Add16(Sub16(c, g), shift);
     };
 

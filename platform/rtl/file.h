@@ -2,6 +2,8 @@
 // -1 with errno set for failure.
 #pragma once
 
+#include <stdio.h>
+
 #include <cstdio>
 
 namespace rtl {
@@ -17,5 +19,9 @@ int remove(const char* path);
 // Renames a file or folder. As on DOS, an existing target makes it fail (EEXIST), except the
 // same file under another case, which takes the new spelling.
 int rename(const char* oldPath, const char* newPath);
+
+// The next byte of a stream that one thread reads, or EOF, as getc gives it, without taking the
+// stream's lock for every byte.
+inline int ReadByte(std::FILE* stream) { return getc_unlocked(stream); }
 
 }  // namespace rtl
