@@ -5,7 +5,9 @@
 //
 // Loading and playing pump messages, so commands run in the middle of them. Open and Edit
 // chosen while the movie plays stop it first and run once the play loop has unwound, so that a
-// read never deletes bitmaps or the palette that the loop is drawing with.
+// read never deletes bitmaps or the palette that the loop is drawing with; chosen while the
+// frames load, they run once the whole movie is loaded, so that the editor sees every frame and
+// another movie's frames never mix with this one's.
 #pragma once
 
 #include <cstdint>
@@ -81,24 +83,27 @@ protected:
     void SetupWindow() override;
 
 private:
-    // An Open or Edit that waits for the play loop to unwind.
+    // An Open or Edit that waits for the play loop to unwind or the load to end.
     enum class Deferred { None, Open, Edit };
 
-    // True when the movie plays: then playback stops and `what` runs once the loop has ended.
-    bool DeferWhilePlaying(Deferred what);
+    // True when the movie plays or loads: then playback stops and `what` runs once the loop has
+    // ended and the load is done.
+    bool DeferWhileBusy(Deferred what);
     void RunDeferred();
-    // Takes the settings and loads the frames of a movie file's contents.
+    // Takes the settings and loads the frames of a movie file's contents; then runs what was
+    // deferred meanwhile, unless the pump ended the load.
     void LoadMovie(const MovieFileContents& contents);
-    // Loads the frame pictures with progress, the movie cursors and the message pump; a pump
-    // that ends the read leaves no frames.
-    void LoadFrames(const std::vector<std::string>& files);
+    // Loads the frame pictures with progress, the movie cursors and the message pump; false
+    // when the pump ended the read, which then leaves no frames.
+    bool LoadFrames(const std::vector<std::string>& files);
     void LoadFrame(std::int16_t type, const std::string& path, bool first_entry);
     void DeleteFrames();
     void SetMovieCursor(WORD cursor);
     // Waits until the frame time has passed since t0: -1 when the pump ended playback meanwhile.
     std::int16_t WaitFrameTime(DWORD t0);
 
-    int play_depth_ = 0;  // play loops running, nested ones included
+    int play_depth_ = 0;    // play loops running, nested ones included
+    bool loading_ = false;  // the frames of a movie are being loaded
     Deferred deferred_ = Deferred::None;
     WORD cursor_ = 0;     // the cursor resource the window shows; 0 for the class's arrow
 };

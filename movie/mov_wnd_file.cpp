@@ -61,13 +61,20 @@ void TMovWnd::LoadMovie(const MovieFileContents& contents)
     Movie.Random = contents.Random;
     Invalidate(true);
     DeleteFrames();
-    if (!contents.Files.empty())
-        LoadFrames(contents.Files);
+    loading_ = true;
+    const bool loaded = contents.Files.empty() || LoadFrames(contents.Files);
+    loading_ = false;
     if (CurrentFrame >= Movie.Count)
         CurrentFrame = 0;
+    if (play_depth_ > 0)
+        return;  // a load under a play loop leaves what waits to the loop
+    if (loaded && HWindow)
+        RunDeferred();
+    else
+        deferred_ = Deferred::None;
 }
 
-void TMovWnd::LoadFrames(const std::vector<std::string>& files)
+bool TMovWnd::LoadFrames(const std::vector<std::string>& files)
 {
     const int n = static_cast<int>(files.size());
     if (Frame != nullptr)
@@ -97,12 +104,12 @@ void TMovWnd::LoadFrames(const std::vector<std::string>& files)
     SetMovieCursor(kMovieCursor);
     if (aborted)
         DeleteFrames();
+    return !aborted;
 }
 
 void TMovWnd::LoadFrame(std::int16_t type, const std::string& path, bool first_entry)
 {
     const FramePicture picture = ReadFramePicture(type, path, FrameHWnd, HWindow);
-    // A nested read (Open from a play loop started during this one) may have filled the list.
     if (!picture.Bitmap || Movie.Count >= kMaxFrames) {
         DeleteObject(picture.Bitmap);
         DeleteObject(picture.Palette);
@@ -143,7 +150,7 @@ bool TMovWnd::WriteMovie()
 
 std::int16_t TMovWnd::Open()
 {
-    if (DeferWhilePlaying(Deferred::Open))
+    if (DeferWhileBusy(Deferred::Open))
         return 0;
     TOpenSaveDialog::TData data(kFileDialogFlags, "VELKS Movies (*.VMV)|*.vmv|All Files (*.*)|*.*", "", "VMV",
                                 kMaxPath);
@@ -155,10 +162,11 @@ std::int16_t TMovWnd::Open()
 
 void TMovWnd::Edit()
 {
-    if (DeferWhilePlaying(Deferred::Edit))
+    if (DeferWhileBusy(Deferred::Edit))
         return;
-    TOpenSaveDialog::TData data(kFileDialogFlags, "Bitmap Files (*.BMP)|*.bmp|PCX Files (*.PCX)|*.pcx|GIF Files (*.GIF)|*.gif",
-                                "", "BMP", kMaxPath);
+    TOpenSaveDialog::TData data(kFileDialogFlags,
+                                "Bitmap Files (*.BMP)|*.bmp|PCX Files (*.PCX)|*.pcx|GIF Files (*.GIF)|*.gif", "", "BMP",
+                                kMaxPath);
     TMoveDlg editor(this, data, kEditorTemplate, &Movie);
     if (editor.Execute() != IDOK)
         return;
@@ -175,9 +183,9 @@ void TMovWnd::Edit()
     SetCaption(Movie.Title.c_str());
 }
 
-bool TMovWnd::DeferWhilePlaying(Deferred what)
+bool TMovWnd::DeferWhileBusy(Deferred what)
 {
-    if (play_depth_ == 0)
+    if (play_depth_ == 0 && !loading_)
         return false;
     deferred_ = what;
     Stop();

@@ -32,7 +32,8 @@ void TMovWnd::Stop()
 std::int16_t TMovWnd::Play()
 {
     if (Movie.Count <= 0) {
-        Open();
+        if (!loading_)
+            Open();
         if (Movie.Count <= 0)
             return 0;
     }
@@ -76,8 +77,13 @@ std::int16_t TMovWnd::Play()
     ReleaseDC(HWindow, dc);
     DeleteDC(memory);
     Playing = 0;
-    if (--play_depth_ == 0 && result == 0 && HWindow)
-        RunDeferred();
+    // Under a load, what waits runs once the load is done.
+    if (--play_depth_ == 0 && !loading_) {
+        if (result == 0 && HWindow)
+            RunDeferred();
+        else
+            deferred_ = Deferred::None;
+    }
     return result;
 }
 

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/messages.h"
+#include "common/status_message.h"
 #include "movie/movie_file.h"
 #include "movie/random_frame.h"
 #include "platform/dialog/dialog_automation.h"
@@ -278,6 +280,35 @@ TEST_F(MovieWindowTest, OpenAndEditDuringPlaybackEndItFirst)
     EXPECT_EQ(movie->Play(), 0);
     EXPECT_EQ(playing_at_dialog, (std::vector<int>{0, 0}));
     EXPECT_EQ(movie->Movie.Count, 2);
+}
+
+TEST_F(MovieWindowTest, OpenAndEditDuringALoadRunOnceTheWholeMovieIsLoaded)
+{
+    WriteText("C:\\MOVIES\\DUO.VMV", "[FRAMES]\nCount=2\n[FILES]\nfile1=C:\\PICS\\C.GIF\nfile2=C:\\PICS\\A.BMP\n");
+    GoTo("C:\\MOVIES");
+    std::vector<int> frames_at_dialog;
+    platform::dialog::automation::SetModalDialogResponder([&](HWND dialog) {
+        frames_at_dialog.push_back(movie->Movie.Count);
+        if (frames_at_dialog.size() == 1)
+            test_file_dialog::Notify(dialog, IDCANCEL, BN_CLICKED);  // the editor
+        else
+            test_file_dialog::TypeAndOk(dialog, "duo.vmv");
+    });
+    // The command comes while the first frame of three is being loaded.
+    const auto load_with_command_during_it = [this](UINT command) {
+        bool posted = false;
+        frame->on_progress = [&](const Progress& p) {
+            if (p.code == kStatusPosition && p.current == 1 && !std::exchange(posted, true))
+                PostMessage(frame->HWindow, WM_COMMAND, command, 0);
+        };
+        Load({"C:\\PICS\\A.BMP", "C:\\PICS\\B.PCX", "C:\\PICS\\C.GIF"});
+        frame->on_progress = {};
+    };
+    load_with_command_during_it(kEditCommand);
+    load_with_command_during_it(kOpenCommand);
+    EXPECT_EQ(frames_at_dialog, (std::vector<int>{3, 3})) << "a dialog came before the load had ended";
+    EXPECT_EQ(MovieFiles(), (Strings{"C:\\PICS\\C.GIF", "C:\\PICS\\A.BMP"})) << "the opened movie mixed with the old";
+    EXPECT_EQ(movie->MoviePath, "C:\\MOVIES\\DUO.VMV");
 }
 
 TEST_F(MovieWindowTest, ClosingThePlayerDuringPlaybackStopsIt)
