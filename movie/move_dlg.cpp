@@ -5,6 +5,7 @@
 
 #include "common/btn_bits.h"
 #include "common/path_parts.h"
+#include "common/window_text.h"
 #include "movie/decimal_text.h"
 #include "movie/frame_picture.h"
 #include "platform/bwcc/bwcc.h"
@@ -76,10 +77,7 @@ void TMoveDlg::SetupWindow()
 
 std::string TMoveDlg::ItemText(int id) const
 {
-    const HWND item = GetDlgItem(id);
-    std::string text(static_cast<std::size_t>(std::max(GetWindowTextLength(item), 0)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(std::max(::GetDlgItemText(HWindow, id, text.data(), static_cast<int>(text.size())), 0)));
-    return text;
+    return WindowText(GetDlgItem(id));
 }
 
 std::int16_t TMoveDlg::FrameNumber() const

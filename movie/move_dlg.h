@@ -48,7 +48,7 @@ private:
     std::string ItemText(int id) const;
     // A double-click on a file ends the dialog as OK does, so it takes the values too.
     void EvFileDoubleClick();
-    // Steps 1 to 3 of OK: title, frame time and switches into the working copy.
+    // What OK takes from the controls into the working copy: title, frame time and switches.
     void TakeValues();
     // The number in the Frame No. box: its first 9 characters, kept in 16 bits.
     std::int16_t FrameNumber() const;

@@ -1,6 +1,7 @@
 // TTolvarinWnd: the clipboard commands. Copy puts a copy of the active picture, or the colour
-// table's grid, on the clipboard as a bitmap (never a palette); Paste opens a new, unsaved picture window "Clipboard Bitmap"
-// with a copy of the clipboard's bitmap, which stays the clipboard's.
+// table's grid, on the clipboard as a bitmap (never a palette); Paste opens a new, unsaved
+// picture window "Clipboard Bitmap" with a copy of the clipboard's bitmap, which stays the
+// clipboard's.
 #include "common/copy_bitmap.h"
 #include "main/app/tolvarin_wnd.h"
 #include "main/windows/color_wnd.h"
@@ -8,12 +9,6 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/cursor.h"
-
-namespace {
-
-constexpr std::int16_t kPictureKind = 16;
-
-}  // namespace
 
 bool TTolvarinWnd::PutOnClipboard(HBITMAP image)
 {
@@ -53,8 +48,8 @@ void TTolvarinWnd::CmEditPaste()
     const HBITMAP copy = held ? CopyBitmap(HWindow, held) : HBITMAP();
     if (copy) {
         // The window owns the copy and, having no palette of its own, takes the display's.
-        auto* window =
-            new TVelksWnd(*GetClientWindow(), "Clipboard Bitmap", HWindow, copy, 200, 40, kPictureKind, &Settings);
+        auto* window = new TVelksWnd(*GetClientWindow(), "Clipboard Bitmap", HWindow, copy, 200, 40,
+                                     TVelksWnd::kPictureKind, &Settings);
         window->Create();
         window->SetBitmap(copy);
     }

@@ -29,7 +29,6 @@ constexpr int kOpenFilters = 4;
 constexpr int kSaveFilters = 3;
 // The chosen path is never cut: the buffer holds more than any path the host's files can have.
 constexpr int kFileNameBuffer = 32768;
-constexpr std::int16_t kPictureKind = 16;
 
 // The filter a format code chooses: its own among the dialog's filters, else the first (the
 // format may be 0 or -1 from detection, or anything from the initialisation file).
@@ -79,8 +78,8 @@ void TTolvarinWnd::CmFileOpen()
     ShowHourglass();
     UpdateWindow();
     const std::string path = data.FileName;
-    auto* window =
-        new TVelksWnd(*GetClientWindow(), path.c_str(), HWindow, HBITMAP(), 200, 20, kPictureKind, &Settings);
+    auto* window = new TVelksWnd(*GetClientWindow(), path.c_str(), HWindow, HBITMAP(), 200, 20,
+                                 TVelksWnd::kPictureKind, &Settings);
     window->Create();
     TGraphIO reader(HWindow, window->HWindow);
     Format = static_cast<std::int16_t>(reader.GetGraphicFormat(path.c_str()));
@@ -117,7 +116,9 @@ void TTolvarinWnd::CmFileSave()
         if (picture->Picture) {
             TGraphIO writer(HWindow, picture->HWindow);
             writer.SetGraphicFormat(Format);
-            StatusText->SetText(Format == 3 ? "Writing GIF File" : Format == 2 ? "Writing PCX File" : "Writing BMP File");
+            StatusText->SetText(Format == 3   ? "Writing GIF File"
+                                : Format == 2 ? "Writing PCX File"
+                                              : "Writing BMP File");
             BITMAP description = picture->SaveDescription();
             const int written = writer.Write_File(path.c_str(), description, picture->Picture, picture->Palette);
             picture->SetSaved(written == 1 ? 1 : 0);

@@ -40,7 +40,8 @@ void TTolvarinWnd::CmPrint()
         const int page_height = GetDeviceCaps(printer, VERTRES);
         const HGDIOBJ previous_bitmap = SelectObject(memory, picture->Picture);
         // The picture's pixels are indices into its own palette.
-        const HPALETTE previous_palette = picture->Palette ? SelectPalette(memory, picture->Palette, FALSE) : HPALETTE();
+        const HPALETTE previous_palette =
+            picture->Palette ? SelectPalette(memory, picture->Palette, FALSE) : HPALETTE();
         const int w = picture->Width, h = picture->Height;
         const TPrintSize size = PrintSize(w, h, page_width, page_height);
         if (size.reduced)

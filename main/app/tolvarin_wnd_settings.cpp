@@ -1,7 +1,8 @@
 // TTolvarinWnd: the settings dialog, and the stereogram settings, the graphics format, the
-// pattern choice and the window placement kept in "TOLVARIN.INI" from one run to the next. The file is read at start-up and
-// written at every close, every key whether it changed or not. Writes replace the file whole or
-// not at all, and a failed write is passed over in silence: the next start reads what is there.
+// pattern choice and the window placement kept in "TOLVARIN.INI" from one run to the next. The
+// file is read at start-up and written at every close, every key whether it changed or not.
+// Writes replace the file whole or not at all, and a failed write is passed over in silence: the
+// next start reads what is there.
 #include <algorithm>
 #include <string>
 

@@ -4,6 +4,7 @@
 
 #include "common/btn_bits.h"
 #include "common/path_parts.h"
+#include "common/window_text.h"
 #include "platform/commdlg/file_dialog.h"
 #include "platform/controls/controls.h"
 #include "platform/kernel/message_beep.h"
@@ -43,9 +44,7 @@ void TFileSaveDlg::CmNewDirectory()
 {
     // The dialog keeps the current directory where it shows.
     std::string path = rtl::getcwd();
-    const HWND edit = GetDlgItem(file_dialog_id::kFileName);
-    std::string name(std::size_t(GetWindowTextLength(edit)) + 1, '\0');
-    name.resize(std::size_t(GetWindowText(edit, name.data(), int(name.size()))));
+    std::string name = WindowText(GetDlgItem(file_dialog_id::kFileName));
     rtl::strlwr(name.data());
     AppendPathPart(path, name);
     if (rtl::mkdir(path.c_str()) != 0) {

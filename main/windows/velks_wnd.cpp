@@ -24,7 +24,6 @@ namespace {
 
 constexpr std::size_t kTitleLength = 39;
 constexpr int kMaxPaletteEntries = 256;
-constexpr std::int16_t kPictureKind = 16;
 
 // The part of the construction title after its last backslash (or slash), searched from the
 // last character down to the second, cut to 39 characters.

@@ -27,7 +27,11 @@ public:
     static TVelksWnd* OpenStereogram(TMDIClient& parent, HWND frame, const TMakeRequest& request,
                                      TVelksSettings* settings);
 
-    // kind is 16 for pictures and Make stereograms, the figure code for figure stereograms.
+    // The kind of a picture window of its own and of a Make stereogram; a figure stereogram's
+    // kind is its figure code.
+    static constexpr std::int16_t kPictureKind = 16;
+
+    // kind is kPictureKind or a figure code.
     TVelksWnd(TMDIClient& parent, const char* title, HWND frame, HBITMAP bitmap, std::int16_t width,
               std::int16_t height, std::int16_t kind, TVelksSettings* settings);
     ~TVelksWnd() override;
