@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/controls/controls.h"
+#include "platform/controls/focus.h"
 #include "platform/dialog/dialog.h"
 #include "platform/dialog/dialog_create.h"
 #include "platform/dialog/dialog_focus.h"
@@ -95,7 +96,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const resource::DialogTemplate
     SetClientSize(dialog, cx, cy);
     SendMessage(dialog, WM_SETFONT, font.font.value, FALSE);
     for (const resource::DialogControl& control : dialog_template.controls)
-        CreateControl(dialog, instance, control, font);
+        controls::RouteAltKeysToQueue(CreateControl(dialog, instance, control, font));
 
     const HWND first = FirstTabStop(dialog);
     if (SendMessage(dialog, WM_INITDIALOG, first.value, param) != 0 && first)

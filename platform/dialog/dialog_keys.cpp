@@ -2,8 +2,12 @@
 // control with WS_TABSTOP (selecting an edit's text), arrow keys to the next or previous control
 // of the focus's group (checking an automatic radio button they land on), Enter sends the command
 // of the default button (the template's default push button, else IDOK) and Esc the command
-// IDCANCEL, both as clicks of those buttons.
+// IDCANCEL, both as clicks of those buttons. Alt with the letter marked "&" in a control's text
+// (the letter alone while a button has the focus) clicks that button, or moves the focus from a
+// text or group frame to the control after it.
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "platform/controls/control_group.h"
@@ -57,6 +61,77 @@ void PressButton(HWND dialog, int id)
     const HWND button = GetDlgItem(dialog, id);
     if (!button || IsWindowEnabled(button))
         SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(button.value, BN_CLICKED));
+}
+
+std::string ClassOf(HWND window)
+{
+    char name[16] = {};
+    GetClassName(window, name, sizeof name);
+    std::string upper(name);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+bool IsButton(HWND control)
+{
+    const std::string name = ClassOf(control);
+    return name == "BUTTON" || name == "BORBTN";
+}
+
+// Texts and group frames only label the control that follows them.
+bool IsLabel(HWND control)
+{
+    const std::string name = ClassOf(control);
+    return name == "STATIC" || name == "BORSTATIC" || name == "BORSHADE" ||
+           (name == "BUTTON" && (StyleOf(control) & 0x0F) == BS_GROUPBOX);
+}
+
+// The letter after the single "&" of the control's text, or 0.
+char MnemonicOf(HWND control)
+{
+    if (ClassOf(control) == "STATIC" && (StyleOf(control) & SS_NOPREFIX))
+        return 0;
+    char text[128] = {};
+    GetWindowText(control, text, sizeof text);
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == '&' && p[1] == '&')
+            ++p;
+        else if (*p == '&')
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(p[1])));
+    }
+    return 0;
+}
+
+// Acts on the control after the focus (wrapping) whose mnemonic is the character; false when
+// no control has it.
+bool UseMnemonic(HWND dialog, HWND focus, char character)
+{
+    const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+    if (wanted == 0)
+        return false;
+    const std::vector<HWND> controls = Controls(dialog);
+    const HWND found = Step(controls, focus, false, [wanted](HWND candidate) {
+        return CanTakeFocus(candidate) && MnemonicOf(candidate) == wanted;
+    });
+    if (!found)
+        return false;
+    if (IsLabel(found)) {
+        const HWND next = Step(controls, found, false, [](HWND candidate) {
+            return CanTakeFocus(candidate) && !IsLabel(candidate);
+        });
+        if (next)
+            platform::dialog::SetDialogFocus(next);
+        return true;
+    }
+    if (IsButton(found)) {
+        if ((StyleOf(found) & 0x0F) > BS_DEFPUSHBUTTON)
+            SetFocus(found);  // check boxes and radio buttons take the focus, then change
+        platform::controls::ClickButton(found);
+        return true;
+    }
+    platform::dialog::SetDialogFocus(found);
+    return true;
 }
 
 }  // namespace
@@ -119,6 +194,10 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg)
             break;
         }
     }
+    const bool mnemonic_key =
+        msg->message == WM_SYSCHAR || (msg->message == WM_CHAR && IsButton(platform::controls::FocusedControl()));
+    if (mnemonic_key && UseMnemonic(dialog, platform::controls::FocusedControl(), static_cast<char>(msg->wParam)))
+        return TRUE;
     TranslateMessage(msg);
     DispatchMessage(msg);
     return TRUE;

@@ -197,6 +197,36 @@ TEST_F(Dialogs, AnEditTheDialogGivesTheFocusToHasItsTextSelected)
     DestroyWindow(dialog);
 }
 
+// Alt with a marked letter: a text moves the focus to the control after it, a check box takes
+// the focus and changes, a push button is pressed.
+TEST_F(Dialogs, AltWithAMarkedLetterUsesTheControlItMarks)
+{
+    const HWND dialog = CreateDialog(Module(), "NAME", HWND(), RecordingProc);
+    ASSERT_TRUE(dialog);
+    const auto alt = [dialog](char letter) {
+        MSG msg = KeyDown(platform::controls::FocusedControl(), 0);
+        msg.message = WM_SYSCHAR;
+        msg.wParam = static_cast<WPARAM>(letter);
+        EXPECT_TRUE(IsDialogMessage(dialog, &msg));
+        MSG posted;  // the clicks' notifications
+        while (PeekMessage(&posted, HWND(), 0, 0, PM_REMOVE))
+            DispatchMessage(&posted);
+    };
+    alt('k');
+    EXPECT_EQ(platform::controls::FocusedControl(), GetDlgItem(dialog, kKeep));
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kKeep), 1u);
+    alt('N');
+    EXPECT_EQ(platform::controls::FocusedControl(), GetDlgItem(dialog, kName));
+    EXPECT_EQ(SendDlgItemMessage(dialog, kName, EM_GETSEL, 0, 0), MAKELONG(0, 3));
+    char name[8] = {};
+    GetDlgItemText(dialog, kName, name, sizeof name);
+    EXPECT_STREQ(name, "400");
+    commands.clear();
+    alt('o');
+    EXPECT_EQ(commands, std::vector<int>{IDOK});
+    DestroyWindow(dialog);
+}
+
 TEST_F(Dialogs, ItemTextsAndNumbers)
 {
     const HWND dialog = CreateDialog(Module(), "SETT", HWND(), RecordingProc);

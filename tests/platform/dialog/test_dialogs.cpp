@@ -41,4 +41,15 @@ const platform::resource::DialogRegistration size{"DIALOG_TEST", {"SIZE", 4}, Di
         DialogControl{"BUTTON", "OK", IDOK, 40, 30, 38, 20, BS_DEFPUSHBUTTON | tab},
     }}};
 
+// A dialog whose texts mark mnemonics.
+const platform::resource::DialogRegistration name{"DIALOG_TEST", {"NAME", 5}, DialogTemplate{
+    .style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME, .x = 20, .y = 20, .cx = 120, .cy = 50,
+    .caption = "Name", .font_face = "MS Sans Serif", .point_size = 8,
+    .controls = {
+        DialogControl{"STATIC", "&Name:", kLabel, 6, 0, 60, 6, SS_LEFT},
+        DialogControl{"EDIT", "400", kName, 6, 6, 60, 12, ES_AUTOHSCROLL | WS_BORDER | tab},
+        DialogControl{"BUTTON", "&Keep", kKeep, 6, 24, 60, 12, BS_AUTOCHECKBOX | tab},
+        DialogControl{"BUTTON", "&OK", IDOK, 70, 6, 38, 14, BS_DEFPUSHBUTTON | tab},
+    }}};
+
 }  // namespace
