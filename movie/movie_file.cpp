@@ -1,9 +1,13 @@
 #include "movie/movie_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 #include "movie/decimal_text.h"
 #include "platform/kernel/profile.h"
+#include "platform/rtl/atomic_file.h"
+#include "platform/rtl/file.h"
 
 namespace {
 
@@ -45,7 +49,42 @@ MovieFileContents ContentsOf(const MovieData& movie)
     return contents;
 }
 
-bool WriteMovieFile(const std::string& path, const MovieData& movie)
+namespace {
+
+// The whole content of a file, empty for a file that does not exist; false when it cannot be
+// read (a folder, no permission).
+bool ReadWhole(const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    std::FILE* file = rtl::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return errno == ENOENT;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, n);
+    const bool read = !std::ferror(file);
+    std::fclose(file);
+    return read;
+}
+
+bool WriteWhole(const std::string& path, const std::string& bytes)
+{
+    std::FILE* file = rtl::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+bool ReplaceWhole(const std::string& path, const std::string& bytes)
+{
+    rtl::AtomicFileWriter writer(path);
+    std::FILE* stream = writer.stream();
+    return stream != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
+           writer.Commit();
+}
+
+bool WriteKeys(const std::string& path, const MovieData& movie)
 {
     const auto write = [&path](const char* section, const std::string& key, const std::string& value) {
         return WritePrivateProfileString(section, key.c_str(), value.c_str(), path.c_str()) != FALSE;
@@ -56,5 +95,18 @@ bool WriteMovieFile(const std::string& path, const MovieData& movie)
                    write(kFrames, "FTime", std::to_string(movie.FrameTime));
     for (int k = 0; written && k < movie.Count && k < kMaxFrames; ++k)
         written = write(kFiles, FileKey(k + 1), movie.Files[k]);
+    return written;
+}
+
+}  // namespace
+
+bool WriteMovieFile(const std::string& path, const MovieData& movie)
+{
+    // The keys go into a draft beside the file, which then replaces the file whole.
+    const std::string draft = path + "~";
+    std::string bytes;
+    const bool written = ReadWhole(path, bytes) && WriteWhole(draft, bytes) && WriteKeys(draft, movie) &&
+                         ReadWhole(draft, bytes) && ReplaceWhole(path, bytes);
+    rtl::remove(draft.c_str());
     return written;
 }

@@ -307,7 +307,8 @@ TEST_F(MovieWindowTest, OpenAndEditDuringALoadRunOnceTheWholeMovieIsLoaded)
     load_with_command_during_it(kEditCommand);
     load_with_command_during_it(kOpenCommand);
     EXPECT_EQ(frames_at_dialog, (std::vector<int>{3, 3})) << "a dialog came before the load had ended";
-    EXPECT_EQ(MovieFiles(), (Strings{"C:\\PICS\\C.GIF", "C:\\PICS\\A.BMP"})) << "the opened movie mixed with the old";
+    EXPECT_EQ(MovieFiles(), (Strings{"C:\\PICS\\C.GIF", "C:\\PICS\\A.BMP"}))
+        << "the opened movie mixed with the old";
     EXPECT_EQ(movie->MoviePath, "C:\\MOVIES\\DUO.VMV");
 }
 

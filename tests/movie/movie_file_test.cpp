@@ -10,6 +10,7 @@
 #include "movie/movie_file.h"
 #include "platform/rtl/directory.h"
 #include "tests/movie/movie_window.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -121,6 +122,21 @@ TEST_F(MovieFileTest, AFailedWriteReportsItAndLeavesTheFile)
     movie.Files[0] = "C:\\A.BMP";
     EXPECT_FALSE(WriteMovieFile("C:\\MOVIES\\TAKEN.VMV", movie));
     EXPECT_FALSE(WriteMovieFile("C:\\NO\\SUCH\\DIR\\A.VMV", movie));
+}
+
+TEST_F(MovieFileTest, AWriteThatFailsPartWayLeavesTheWholeOldFile)
+{
+    const std::string old =
+        "[FRAMES]\r\nCount=1\r\nLoop=0\r\nRandom=0\r\nFTime=0\r\n[FILES]\r\nfile1=C:\\A.BMP\r\n";
+    WriteText(kMovie, old);
+    MovieData movie;
+    movie.Count = 3;
+    for (int k = 0; k < movie.Count; ++k)
+        movie.Files[k] = "C:\\PICTURES\\" + std::string(60, char('A' + k)) + ".BMP";
+    // Room for the first keys, not for the long frame paths.
+    const auto write_fails = [&] { return !WriteMovieFile(kMovie, movie); };
+    EXPECT_TRUE(tolvarin::test::RunWithFileSizeLimit(old.size() + 100, write_fails));
+    EXPECT_EQ(ReadText(kMovie), old);
 }
 
 }  // namespace
