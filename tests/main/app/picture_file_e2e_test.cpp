@@ -1,7 +1,7 @@
-// TOLVARIN as a user drives it on a private X server, keys only: a width typed over the settings
-// dialog's first field, a picture opened by its full path typed into the Open dialog, Make VELKS, and the stereogram
-// saved through the Save dialog, which must hold exactly what velkstool makes of the same
-// picture with the same settings.
+// TOLVARIN as a user drives it on a private X server, keys only: a width and a height typed over
+// the settings dialog's fields, a picture opened by its full path typed into the Open dialog,
+// Make VELKS, and the stereogram saved through the Save dialog, which must hold exactly what
+// velkstool makes of the same picture with the same settings.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -82,10 +82,12 @@ TEST_F(PictureFileEndToEnd, OpenMakeAndSaveGiveVelkstoolsStereogram)
     ASSERT_NE(tolvarin, 0);
     ASSERT_NE(x.WaitForWindow("^Tolvarin 3\\.5$"), 0ul) << "no frame";
 
-    // The settings dialog opens with the width's text selected, so the typed width replaces it; OK
-    // reads the other values back unchanged.
+    // The settings dialog opens with the width's text selected and Tab selects the height's, so
+    // typed values replace them; OK reads the other values back unchanged.
     ASSERT_TRUE(KeysUntilWindow({"alt+g", "v"}, "^VELKS Settings$")) << "Graphics > VELKS Settings";
     x.Type("500");
+    x.Key({"Tab"});
+    x.Type("350");
     Keep("e2e-settings-dialog.png");
     x.Key({"Return"});
     ASSERT_TRUE(x.WaitForWindowGone("^VELKS Settings$"));
@@ -110,6 +112,7 @@ TEST_F(PictureFileEndToEnd, OpenMakeAndSaveGiveVelkstoolsStereogram)
     x.Key({"alt+f", "x"});
     EXPECT_EQ(x.WaitForExit(tolvarin), 0) << "the frame asked something at exit or did not close";
     EXPECT_EQ(GetPrivateProfileInt("DEMO", "w", 0, "TOLVARIN.INI"), 500u) << "the typed width was not taken whole";
+    EXPECT_EQ(GetPrivateProfileInt("DEMO", "h", 0, "TOLVARIN.INI"), 350u) << "the typed height was not taken whole";
     const std::string made = tolvarin::test::FileContent(saved);
     ASSERT_FALSE(made.empty()) << "nothing saved";
     EXPECT_EQ(made.size(), tolvarin::test::FileContent(expected).size());
