@@ -133,7 +133,7 @@ int TGraphIO::Write_File(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPALE
 
 BITMAPINFO* TGraphIO::GetBitmapInfo(HBITMAP bitmap)
 {
-    BITMAP bm;
+    BITMAP bm{};  // stays empty for a handle that is no bitmap
     GetObject(bitmap, sizeof bm, &bm);
     const int bits = std::max<int>(bm.bmPlanes, 1) * std::max<int>(bm.bmBitsPixel, 1);
     std::free(BitmapInfo);

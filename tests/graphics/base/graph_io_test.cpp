@@ -133,6 +133,13 @@ TEST(GraphIO, DescribesABitmapWithRoomForItsColourTable)
     EXPECT_EQ(info->bmiHeader.biSizeImage, 5200u);
     EXPECT_EQ(info->bmiHeader.biClrUsed, 0u);
     DeleteObject(bitmap);
+
+    // A window that has no picture yet has no bitmap to describe: an empty one, not garbage.
+    const BITMAPINFO* none = facade.GetBitmapInfo(HBITMAP());
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->bmiHeader.biWidth, 0);
+    EXPECT_EQ(none->bmiHeader.biHeight, 0);
+    EXPECT_EQ(none->bmiHeader.biSizeImage, 0u);
 }
 
 }  // namespace
