@@ -50,6 +50,20 @@ MdiChildFrame::MdiChildFrame(HWND child, QWidget* content) : child_(child)
     next_key->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
+void MdiChildFrame::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    if (isVisible())
+        setWindowTitle(caption_);
+}
+
+void MdiChildFrame::showEvent(QShowEvent* event)
+{
+    if (windowTitle() != caption_)
+        setWindowTitle(caption_);
+    QMdiSubWindow::showEvent(event);
+}
+
 void MdiChildFrame::closeEvent(QCloseEvent* event)
 {
     event->ignore();

@@ -17,13 +17,19 @@ public:
     static constexpr int kBorder = 4;
     static constexpr int kCaption = 23;
 
+    // The caption goes onto the Qt window while it is shown, else when it is first shown: working
+    // out its elided form starts the font database, which a window never seen does without.
+    void SetCaption(const QString& caption);
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     HWND child_;
+    QString caption_;
 };
 
 }  // namespace platform::user

@@ -1,12 +1,13 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/user/mdi_child_frame.h"
 #include "platform/user/mdi_client.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/posted_queue.h"
 #include "platform/user/window_geometry.h"
-#include "platform/user/window_parts.h"
 #include "platform/user/window_object.h"
+#include "platform/user/window_parts.h"
 
 namespace user = platform::user;
 
@@ -193,7 +194,9 @@ namespace platform::user {
 void TextChanged(Window& window, const char* text)
 {
     window.text = text;
-    if ((window.IsTopLevel() || window.mdi_child) && !window.outer.isNull())
+    if (window.mdi_child && !window.outer.isNull())
+        static_cast<MdiChildFrame*>(window.outer.data())->SetCaption(QString::fromLatin1(text));
+    else if (window.IsTopLevel() && !window.outer.isNull())
         window.outer->setWindowTitle(QString::fromLatin1(text));
     if (window.mdi_child)
         MdiChildRenamed(window.handle);

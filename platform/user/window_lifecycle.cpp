@@ -5,6 +5,7 @@
 #include "platform/resource/load_resources.h"
 
 #include "platform/user/client_surface.h"
+#include "platform/user/mdi_child_frame.h"
 #include "platform/user/mdi_client.h"
 #include "platform/user/menu.h"
 #include "platform/user/other_programs.h"
@@ -73,7 +74,7 @@ void MakeWidgets(Window& w, const QRect& rect)
             if (!w.window_class->make_client)
                 w.client->setFocusPolicy(Qt::ClickFocus);
             w.outer = MakeMdiChildFrame(w.parent, w.handle, content);
-            w.outer->setWindowTitle(QString::fromLatin1(w.text.c_str()));
+            static_cast<MdiChildFrame*>(w.outer.data())->SetCaption(QString::fromLatin1(w.text.c_str()));
             w.mdi_child = true;
         } else {
             w.outer = MakeClient(w, ChildContainer(w.parent));
