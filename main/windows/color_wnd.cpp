@@ -87,6 +87,8 @@ void TColorWnd::Paint(TDC& dc, bool erase, TRect& rect)
 void TColorWnd::DrawGrid(HDC dc)
 {
     const HFONT font = CreateFont(kLabelHeight, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    // The rows of the count shown so far, then the count is read again from the palette; never
+    // more rows than its entries fill.
     int rows = Rows();
     const HPALETTE previous_palette = SelectPalette(dc, Palette, FALSE);
     RealizePalette(dc);
