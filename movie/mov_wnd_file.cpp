@@ -66,8 +66,6 @@ void TMovWnd::LoadMovie(const MovieFileContents& contents)
     loading_ = false;
     if (CurrentFrame >= Movie.Count)
         CurrentFrame = 0;
-    if (play_depth_ > 0)
-        return;  // a load under a play loop leaves what waits to the loop
     if (loaded && HWindow)
         RunDeferred();
     else
