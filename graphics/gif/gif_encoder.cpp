@@ -74,13 +74,33 @@ void GifEncoder::clear()
     nextCode = static_cast<std::int16_t>(endCode + 1);
     limit = static_cast<std::int16_t>(1 << currentWidth);
     std::fill_n(codes, hashSize, std::int16_t{-1});
+    slotsPlaced = true;
 }
 
 std::int16_t GifEncoder::findstr(std::int16_t prefixCode, std::int16_t character)
 {
     if (!codes)
         return 0;
+    if (!slotsPlaced)
+        PlaceSlots();
     return FindSlot(codes, prefixes, characters, prefixCode & 0x0FFF, character & 0xFF);
+}
+
+// Puts the table's strings into their slots in the order of their codes, as each was added: the
+// slots are those that placing each string as it came gives.
+void GifEncoder::PlaceSlots()
+{
+    const int characterBits = initialWidth - 1;
+    std::fill_n(codes, hashSize, std::int16_t{-1});
+    for (int code = endCode + 1; code < nextCode; ++code) {
+        const int prefixCode = codeStrings[code] >> characterBits;
+        const int character = codeStrings[code] & pixelMask;
+        const std::int16_t slot = FindSlot(codes, prefixes, characters, prefixCode, character);
+        codes[slot] = static_cast<std::int16_t>(code);
+        prefixes[slot] = static_cast<std::int16_t>(prefixCode);
+        characters[slot] = static_cast<std::int16_t>(character);
+    }
+    slotsPlaced = true;
 }
 
 std::int16_t GifEncoder::init()
@@ -103,13 +123,11 @@ std::int16_t GifEncoder::encode(unsigned char* pixels, std::int16_t n)
         started = 1;
     }
     // The string matched so far, and the tables, stay in locals while the row is taken: the
-    // code stream's byte stores could otherwise alias the table pointers.
+    // code stream's byte stores could otherwise alias the table pointers. New strings go into
+    // the string tables only; findstr's slots are placed when it is next asked.
     std::int16_t prefixCode = currentPrefix;
     const int characterBits = initialWidth - 1;
     const std::uint8_t mask = pixelMask;
-    std::int16_t* const slotCodes = codes;
-    std::int16_t* const slotPrefixes = prefixes;
-    std::int16_t* const slotCharacters = characters;
     std::uint64_t* const bits = stringBits;
     std::int16_t* const codeOfString = stringCodes;
     std::int32_t* const stringOfCode = codeStrings;
@@ -120,24 +138,10 @@ std::int16_t GifEncoder::encode(unsigned char* pixels, std::int16_t n)
             prefixCode = codeOfString[string];
             continue;
         }
-        // A new string: its slot is the first empty one on findstr's probes.
-        int slot = FirstProbe(prefixCode, character);
-        const int step = ProbeStep(slot);
-        for (;;) {  // two probes a round: most new strings are placed after one branch
-            const int next = NextProbe(slot, step);
-            const bool slotEmpty = slotCodes[slot] < 0;
-            if (slotEmpty | (slotCodes[next] < 0)) {
-                slot = slotEmpty ? slot : next;
-                break;
-            }
-            slot = NextProbe(next, step);
-        }
-        slotCodes[slot] = nextCode;
-        slotPrefixes[slot] = prefixCode;
-        slotCharacters[slot] = character;
         bits[string >> 6] |= std::uint64_t{1} << (string & 63);
         codeOfString[string] = nextCode;
         stringOfCode[nextCode] = string;
+        slotsPlaced = false;
         appendCode(prefixCode);
         prefixCode = character;
         if (++nextCode > limit) {

@@ -36,6 +36,8 @@ public:
     std::int16_t findstr(std::int16_t prefixCode, std::int16_t character);
 
 private:
+    void PlaceSlots();
+
     std::int16_t statusCode = 0;
     std::int16_t started = 0;
     std::int16_t clearCode = 0;
@@ -54,9 +56,11 @@ private:
     std::int16_t* characters = nullptr;
     std::uint8_t pixelMask = 0;
     // The strings the table holds, by prefix << minimum code size | character: a bit each, set
-    // when the table holds the string, and its code. encode finds a string with them and walks
-    // findstr's probes only to place a new one. clear empties them through each code's string.
+    // when the table holds the string, its code, and each code's string. encode works with them
+    // alone; findstr's slot table is filled from them in code order when it is asked. clear
+    // empties them through each code's string.
     std::uint64_t* stringBits = nullptr;
     std::int16_t* stringCodes = nullptr;
     std::int32_t* codeStrings = nullptr;
+    bool slotsPlaced = true;  // whether codes, prefixes and characters hold every string
 };
