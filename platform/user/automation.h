@@ -41,6 +41,8 @@ std::optional<int> Respond(const BoxShown& box);
 // The message box that waits for a real user (no responder): its text as shown (line breaks as
 // "\n"), and pressing its button with the given answer; nothing and false when none is open.
 std::optional<std::string> OpenBoxText();
+// Where it stands on the screen.
+std::optional<RECT> OpenBoxRect();
 bool PressOpenBoxButton(int answer);
 bool SaveOpenBoxScreenshot(const std::string& png_path);
 

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -140,15 +142,18 @@ private:
     int answer_ = 0;
 };
 
-// The box stands over its owner's window. It is not the owner's Qt child: disabling the owner
-// would disable the box with it.
+// The box stands over its owner's window, wholly on the screen even when the owner is small or
+// near an edge. It is not the owner's Qt child: disabling the owner would disable the box with it.
 void PlaceOver(QDialog& dialog, HWND owner)
 {
-    RECT over;
+    RECT over, screen;
     GetWindowRect(IsWindow(owner) ? owner : GetDesktopWindow(), &over);
+    GetWindowRect(GetDesktopWindow(), &screen);
     dialog.adjustSize();
-    const QPoint centre((over.left + over.right) / 2, (over.top + over.bottom) / 2);
-    dialog.move(centre - QPoint(dialog.width() / 2, dialog.height() / 2));
+    const int x = (over.left + over.right) / 2 - dialog.width() / 2;
+    const int y = (over.top + over.bottom) / 2 - dialog.height() / 2;
+    dialog.move(std::max<int>(screen.left, std::min<int>(x, screen.right - dialog.width())),
+                std::max<int>(screen.top, std::min<int>(y, screen.bottom - dialog.height())));
 }
 
 // Waits for the answer, dispatching the program's messages meanwhile. A WM_QUIT ends the box
@@ -208,6 +213,16 @@ std::optional<std::string> OpenBoxText()
     if (open_box == nullptr)
         return std::nullopt;
     return open_box->findChild<QLabel*>("text")->text().toStdString();
+}
+
+std::optional<RECT> OpenBoxRect()
+{
+    if (open_box == nullptr)
+        return std::nullopt;
+    const QRect frame = open_box->frameGeometry();
+    return RECT{static_cast<std::int16_t>(frame.left()), static_cast<std::int16_t>(frame.top()),
+                static_cast<std::int16_t>(frame.left() + frame.width()),
+                static_cast<std::int16_t>(frame.top() + frame.height())};
 }
 
 bool SaveOpenBoxScreenshot(const std::string& png_path)

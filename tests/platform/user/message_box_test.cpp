@@ -63,6 +63,32 @@ TEST(MessageBoxes, TheRealBoxBreaksLinesDispatchesMessagesAndDisablesItsOwner)
     EXPECT_FALSE(automation::OpenBoxText());
 }
 
+// A box over a small window at the screen's corner is moved to stand wholly on the screen.
+TEST(MessageBoxes, TheBoxOfASmallOwnerAtTheCornerStaysOnTheScreen)
+{
+    RecordingWindows windows;
+    const HWND owner = windows.Create();
+    MoveWindow(owner, 0, 0, 40, 20, TRUE);
+    std::optional<RECT> placed;
+    windows.handler = [&](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        if (m == kAnswerTheBox) {
+            placed = automation::OpenBoxRect();
+            automation::PressOpenBoxButton(IDOK);
+        }
+        return DefWindowProc(w, m, wp, lp);
+    };
+    PostMessage(owner, kAnswerTheBox, 0, 0);
+    MessageBox(owner, "File Format is not supported.", "Error", MB_OK | MB_ICONSTOP);
+    ASSERT_TRUE(placed.has_value());
+    RECT screen;
+    GetWindowRect(GetDesktopWindow(), &screen);
+    EXPECT_GE(placed->left, screen.left);
+    EXPECT_GE(placed->top, screen.top);
+    EXPECT_LE(placed->right, screen.right);
+    EXPECT_GT(placed->right - placed->left, 40) << "the box is wider than its owner";
+    DestroyWindow(owner);
+}
+
 TEST(MessageBoxes, AQuitWhileABoxWaitsEndsItAndStaysForTheProgramsLoop)
 {
     PostQuitMessage(3);
