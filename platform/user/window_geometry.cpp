@@ -74,6 +74,21 @@ void SetOuterRect(Window& window, const QRect& rect)
     LayOut(window);
 }
 
+namespace {
+// A layout's own geometry leaves out its menu bar, which Qt places only when it activates the
+// layout itself; so the bar goes at the top first and the rest below it, as Qt would.
+void LayOutWithMenuBar(QLayout& layout, QRect area)
+{
+    if (QWidget* bar = layout.menuBar(); bar != nullptr && !bar->isHidden()) {
+        const int height = bar->heightForWidth(area.width()) > 0 ? bar->heightForWidth(area.width())
+                                                                  : bar->sizeHint().height();
+        bar->setGeometry(area.x(), area.y(), area.width(), height);
+        area.setTop(area.top() + height);
+    }
+    layout.setGeometry(area);
+}
+}  // namespace
+
 void LayOut(Window& window)
 {
     if (window.outer.isNull() || window.client.isNull())
@@ -89,7 +104,7 @@ void LayOut(Window& window)
         chain = {window.outer.data()};
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         if (QLayout* layout = (*it)->layout())
-            layout->setGeometry((*it)->contentsRect());
+            LayOutWithMenuBar(*layout, (*it)->contentsRect());
 }
 
 QSize ClientSize(const Window& window) { return window.client.isNull() ? QSize() : window.client->size(); }

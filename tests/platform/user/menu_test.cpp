@@ -108,6 +108,31 @@ TEST(Menus, OpeningAPopupLetsTheWindowEnableItemsFirst)
     EXPECT_EQ(LOWORD(DWORD(opened[0].lparam)), 1);
 }
 
+// The client area starts below the menu bar, also after the window is shown normally again
+// while it already is (as the movie player is when the main program asks it to play).
+TEST(Menus, TheClientStaysBelowTheMenuBarWhenTheWindowIsShownAgain)
+{
+    RecordingWindows windows;
+    const HWND frame = windows.Create(WS_OVERLAPPEDWINDOW);
+    SetMenu(frame, MakeMenuBar());
+    MoveWindow(frame, 0, 0, 600, 400, TRUE);
+    ShowWindow(frame, SW_SHOW);
+    PumpAll();
+    const auto client_top = [frame] {
+        POINT origin{0, 0};
+        ClientToScreen(frame, &origin);
+        RECT outer;
+        GetWindowRect(frame, &outer);
+        return origin.y - outer.top;
+    };
+    const int below_menu = client_top();
+    EXPECT_GT(below_menu, 10) << "the client starts under the menu bar";
+    ShowWindow(frame, SW_SHOWNORMAL);
+    PumpAll();
+    EXPECT_EQ(client_top(), below_menu);
+    DestroyWindow(frame);
+}
+
 TEST(Menus, AGrayedSystemCloseRefusesEveryClose)
 {
     RecordingWindows windows;
