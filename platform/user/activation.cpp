@@ -105,8 +105,15 @@ HWND SetActiveWindow(HWND window)
 {
     const HWND previous = user::active;
     user::Window* w = user::FindWindowObject(window);
-    if (w == nullptr || !w->IsTopLevel() || window == previous)
+    if (w == nullptr || !w->IsTopLevel())
         return previous;
+    if (window == previous) {
+        // Already this program's active window; it still comes to the top of the screen, as
+        // when another program asks it to show itself.
+        if (!w->outer.isNull())
+            w->outer->raise();
+        return previous;
+    }
     if (previous)
         SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, user::ActivationLParam(window, previous));
     user::active = window;

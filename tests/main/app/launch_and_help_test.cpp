@@ -300,6 +300,11 @@ TEST_F(LaunchAndHelpTest, PlayMovieButtonMakesTheRunningPlayerPlay)
     EXPECT_TRUE(PlayerPlays(player));
     EXPECT_EQ(CountWindows(kPlayerTitle), 1);
     EXPECT_FALSE(x.Exited(started_player));
+    // The player came in front of TOLVARIN: where TOLVARIN's empty client was, the player's
+    // background shows, as it does right of TOLVARIN.
+    const auto screen = x.Screenshot();
+    EXPECT_EQ(screen.Pixel(frame_x + 300, client_y + 300), screen.Pixel(screen.width - 40, client_y + 300))
+        << "the player stayed behind TOLVARIN";
 }
 
 // Edit Movie starts the player with its editor; Play Movie then reaches the same player, which
