@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -131,6 +132,24 @@ public:
     int Answer() const { return answer_; }
 
 protected:
+    // A button's marked letter alone presses it, as in the platform's own boxes ("Y" for Yes).
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QString typed = event->text().toUpper();
+        const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+        if (plain && typed.size() == 1 && typed.at(0).isLetterOrNumber()) {
+            for (QPushButton* button : findChildren<QPushButton*>()) {
+                const QString text = button->text();
+                const qsizetype mark = text.indexOf('&');
+                if (mark >= 0 && mark + 1 < text.size() && text.at(mark + 1).toUpper() == typed.at(0)) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        QDialog::keyPressEvent(event);
+    }
+
     void reject() override
     {
         if (escape_ != 0)

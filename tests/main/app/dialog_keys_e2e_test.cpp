@@ -1,6 +1,6 @@
 // TOLVARIN's dialogs driven by a user's keys on a private X server: a typed value replaces the
-// one an edit control shows when the dialog gives it the focus, and Alt with a label's marked
-// letter moves the focus to the control the label names.
+// one an edit control shows when the dialog gives it the focus, Alt with a label's marked letter
+// moves the focus to the control the label names, and a message box's button letter answers it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,8 +43,12 @@ TEST_F(DialogKeysEndToEnd, TypedValuesReplaceTheShownOnesAndLabelsLetterMovesThe
     x.Key({"Return"});
     EXPECT_TRUE(x.WaitForWindowGone("^Open$")) << "the name box held more than the typed path";
 
-    x.Key({"alt+f", "x"});
-    EXPECT_EQ(x.WaitForExit(tolvarin), 0);
+    // A figure stereogram, never saved: at Exit the question "Save ... before closing?" takes
+    // the letter N alone for No, and the program ends.
+    x.Key({"alt+m", "Down", "Down", "Return"});
+    ASSERT_TRUE(KeysUntilWindow({"alt+f", "x"}, "^Confirm$", 30)) << "no save question at Exit";
+    x.Key({"n"});
+    EXPECT_EQ(x.WaitForExit(tolvarin), 0) << "N did not answer the save question";
     std::ifstream ini(*rtl::HostPath(kernel::WindowsDirectory()) / "TOLVARIN.INI");
     std::string line, written;
     while (std::getline(ini, line))
