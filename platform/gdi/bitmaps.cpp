@@ -118,7 +118,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_pixel, const 
     bitmap->width = width;
     bitmap->height = height;
     bitmap->bits_pixel = int(depth);
-    bitmap->pixels.assign(std::size_t(width) * std::size_t(height), 0);
+    bitmap->pixels.resize(std::size_t(width) * std::size_t(height));
     if (bits != nullptr) {
         const auto* rows = static_cast<const BYTE*>(bits);
         const std::size_t stride = std::size_t((width * int(depth) + 15) / 16 * 2);

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,12 +21,35 @@ struct GdiObject {
     int selections = 0;        // device contexts that have it selected
 };
 
+// Memory for a bitmap's pixels that starts as zeros without being written: a large block comes
+// as fresh pages, which only the bitmap's own drawing touches.
+template <typename T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <typename U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n)
+    {
+        if (void* block = std::calloc(n, sizeof(T)))
+            return static_cast<T*>(block);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* block, std::size_t) noexcept { std::free(block); }
+    // Elements made without a value keep the zeros the block came with.
+    template <typename U>
+    void construct(U*) noexcept {}
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args) { ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...); }
+    friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+};
+
 // A device-dependent bitmap: one palette index of 1, 4 or 8 bits per byte, rows top-down.
 struct BitmapObject : GdiObject {
     int width = 0;
     int height = 0;
     int bits_pixel = 0;
-    std::vector<BYTE> pixels;
+    std::vector<BYTE, ZeroedAllocator<BYTE>> pixels;  // zeros when made
     WORD selected_in = 0;      // the memory context that holds it (a bitmap is in at most one)
 
     BYTE* Row(int y) { return pixels.data() + std::size_t(y) * std::size_t(width); }
