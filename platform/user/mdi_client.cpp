@@ -109,6 +109,33 @@ void ArrangeIcons(MdiClientState& state)
     }
 }
 
+// Cascade: every child that is not an icon, one caption step below and right of the one under
+// it, the active one on top, all of one size that reaches the client's bottom right from the
+// last step. (Qt's own cascade shrinks children without a size hint to a caption.)
+void Cascade(MdiClientState& state, QMdiArea& area)
+{
+    const Window* client = FindWindowObject(state.client);
+    if (client == nullptr)
+        return;
+    std::vector<QMdiSubWindow*> stack;
+    for (QMdiSubWindow* sub : area.subWindowList(QMdiArea::StackingOrder))
+        if (!sub->isMinimized() && !sub->isHidden())
+            stack.push_back(sub);
+    const QMdiSubWindow* active = SubwindowOf(state.active);
+    std::stable_partition(stack.begin(), stack.end(), [active](QMdiSubWindow* sub) { return sub != active; });
+    const int step = MdiChildFrame::kCaption + MdiChildFrame::kBorder;
+    const QSize whole = ClientSize(*client);
+    const int last = std::max(0, int(stack.size()) - 1);
+    const QSize size(std::max(whole.width() - last * step, 4 * step), std::max(whole.height() - last * step, 2 * step));
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        QMdiSubWindow* sub = stack[i];
+        if (sub->isMaximized())
+            sub->showNormal();
+        sub->setGeometry(QRect(QPoint(int(i) * step, int(i) * step), size));
+        sub->raise();
+    }
+}
+
 // Runs one of Qt's arrangements and tells the children how they were placed.
 template <typename Arrangement>
 void Arrange(MdiClientState& state, Arrangement arrange)
@@ -161,7 +188,7 @@ LRESULT ClientProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
         return 0;
     case WM_MDIMAXIMIZE: ShowWindow(child, SW_SHOWMAXIMIZED); return 0;
     case WM_MDIRESTORE: ShowWindow(child, SW_RESTORE); return 0;
-    case WM_MDICASCADE: Arrange(*state, [](QMdiArea& area) { area.cascadeSubWindows(); }); return 1;
+    case WM_MDICASCADE: Arrange(*state, [state](QMdiArea& area) { Cascade(*state, area); }); return 1;
     case WM_MDITILE: Arrange(*state, [](QMdiArea& area) { area.tileSubWindows(); }); return 1;
     case WM_MDIICONARRANGE: ArrangeIcons(*state); return 0;
     case WM_MDISETMENU: {

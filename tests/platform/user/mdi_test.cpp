@@ -209,6 +209,14 @@ TEST_F(Mdi, MaximiseCascadeAndTile)
     GetWindowRect(b, &rb);
     EXPECT_NE(ra.left, rb.left);
     EXPECT_FALSE(children.Of(WM_SIZE).empty());
+    // One size for both, reaching the client's far corner from the active child's step, which
+    // lies below and right of the other's.
+    EXPECT_GT(rb.left, ra.left);
+    EXPECT_GT(rb.top, ra.top);
+    EXPECT_EQ(rb.right - rb.left, ra.right - ra.left);
+    EXPECT_EQ(rb.bottom - rb.top, ra.bottom - ra.top);
+    EXPECT_GT(rb.right - rb.left, area.right / 2) << "cascaded children shrank";
+    EXPECT_GT(rb.bottom - rb.top, area.bottom / 2) << "cascaded children shrank";
 
     SendMessage(client, WM_MDIMAXIMIZE, b.value, 0);
     DestroyWindow(b);
