@@ -31,7 +31,7 @@ depth_map() {
   convert "$work/map${w}x$h.pgm" -type Palette BMP3:"$work/map${w}x$h.bmp"
 }
 
-ours() { rm -f "$work/ours.bmp"; "${pin[@]}" "$build/bin/velkstool" picture "$work/map$1.bmp" "$work/ours.bmp" DepthSel=2 > /dev/null; }
+ours() { "${pin[@]}" "$build/bin/velkstool" picture "$work/map$1.bmp" "$work/ours.bmp" DepthSel=2 > /dev/null; }
 peer() { "${pin[@]}" pamstereogram "$work/map$1.pgm" > "$work/peer.pam" 2> /dev/null; }
 
 # elapsed <command...>: wall time of one run in microseconds.
@@ -52,6 +52,7 @@ for size in 16 600 1200 2400 4800; do
   : > "$work/ours.times"
   : > "$work/peer.times"
   for ((i = 0; i < runs; ++i)); do
+    rm -f "$work/ours.bmp"  # so that no overwrite question is asked
     elapsed ours "$key" >> "$work/ours.times"
     elapsed peer "$key" >> "$work/peer.times"
   done
@@ -75,6 +76,7 @@ awk -v o="${ours_us[16]}" -v p="${peer_us[16]}" \
   'BEGIN { printf "fixed start-up (16^2): velkstool %.1f ms, peer %.1f ms\n", o / 1000, p / 1000 }'
 
 depth_map 4000 3000
+rm -f "$work/ours.bmp"
 peak=$( { /usr/bin/time -f "%M" "$build/bin/velkstool" picture "$work/map4000x3000.bmp" "$work/ours.bmp" \
           DepthSel=2 > /dev/null; } 2>&1 | tail -n 1)
 echo "peak memory of a 4000 x 3000 picture stereogram: $((peak / 1024)) MB"
