@@ -150,6 +150,33 @@ TEST_F(PlayerPlaybackTest, PlayMovieMessageRestoresTheFrameAndPlays)
     EXPECT_EQ(application->MovWnd->Playing, 0);
 }
 
+// A play request to a frame that is already shown leaves the frame as it is: the tool bar
+// stays right under the menu bar, whole, with the movie window below it.
+TEST_F(PlayerPlaybackTest, PlayMovieMessageToAShownFrameKeepsTheToolBarUnderTheMenu)
+{
+    StartWithMovie();
+    PumpAll();
+    const HWND bar = application->ControlBar->HWindow;
+    RECT before, during{};
+    GetWindowRect(bar, &before);
+    PlayProbe probe([&] {
+        GetWindowRect(bar, &during);
+        application->MovWnd->Stop();
+    });
+    probe.Post();
+    EXPECT_EQ(SendMessage(frame->HWindow, WM_PLAYMOVIE, 0, 0), 0);
+    EXPECT_EQ(during.top, before.top);
+    RECT after, movie;
+    GetWindowRect(bar, &after);
+    GetWindowRect(application->MovWnd->HWindow, &movie);
+    POINT client_origin{0, 0};
+    ClientToScreen(frame->HWindow, &client_origin);
+    EXPECT_EQ(after.top, client_origin.y);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+    EXPECT_EQ(movie.top, after.bottom);
+}
+
 // With an empty movie, Play asks for a movie first; a cancelled Open plays nothing and, from
 // Play, gives no beep. The Open command itself beeps when cancelled.
 TEST_F(PlayerPlaybackTest, PlayWithAnEmptyMovieAsksForAMovieFirst)
