@@ -1,6 +1,8 @@
 #include "platform/user/paint.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -28,14 +30,16 @@ void SurfaceChanged(HWND handle, const RECT& changed)
         w->client->repaint(ToQRect(changed));
 }
 
-// What a backing store covers: the client from its origin as far as the screen reaches, none
-// while the window is hidden or minimised. A window shows no more of itself than the screen.
+// What a backing store covers: the client from its origin as far as the screens reach (all of
+// them, side by side), none while the window is hidden or minimised. A window shows no more of
+// itself than the screens do.
 QSize VisibleExtent(const Window& window)
 {
     if (window.client.isNull() || !IsWindowVisible(window.handle) || (window.style & WS_MINIMIZE))
         return QSize(0, 0);
     const QSize size = ClientSize(window).expandedTo(QSize(0, 0));
-    const QRect screen = ScreenRect();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary != nullptr ? primary->virtualGeometry() : ScreenRect();
     const QPoint origin = window.client->mapToGlobal(QPoint(0, 0));
     return QSize(std::clamp(screen.right() + 1 - origin.x(), 0, size.width()),
                  std::clamp(screen.bottom() + 1 - origin.y(), 0, size.height()));
