@@ -21,8 +21,11 @@ void ClientSurface::paintEvent(QPaintEvent* event)
     if (w == nullptr)
         return;
     QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::white);
-    painter.drawImage(event->rect().topLeft(), BackingImage(*w), event->rect());
+    const QImage store = BackingImage(*w);
+    // What the store does not cover shows white.
+    for (const QRect& uncovered : QRegion(event->rect()) - QRegion(store.rect()))
+        painter.fillRect(uncovered, Qt::white);
+    painter.drawImage(event->rect().topLeft(), store, event->rect());
 }
 
 void ClientSurface::resizeEvent(QResizeEvent*) { ClientResizedByQt(window_); }
