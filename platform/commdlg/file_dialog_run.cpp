@@ -117,7 +117,8 @@ BOOL FileDialogRun::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     if (message == WM_INITDIALOG) {
         run->Initialize();
         run->Hook(message, wParam, reinterpret_cast<LPARAM>(&run->ofn_));
-        return FALSE;  // the focus is in the file name edit
+        run->SelectName();  // also the name that the hook may have put there
+        return FALSE;
     }
     if (run->Hook(message, wParam, lParam))
         return TRUE;
@@ -160,7 +161,10 @@ void FileDialogRun::Initialize()
     FillDrives();
     FillDirectories();
     FillFiles();
-    // The name starts selected, so what the user types replaces it.
+}
+
+void FileDialogRun::SelectName()
+{
     SetFocus(GetDlgItem(dialog_, id::kFileName));
     SendDlgItemMessage(dialog_, id::kFileName, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
 }
@@ -259,8 +263,7 @@ void FileDialogRun::UsePattern(const std::string& pattern)
     pattern_ = pattern;
     SetItemText(id::kFileName, pattern_);
     FillFiles();
-    SendDlgItemMessage(dialog_, id::kFileName, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
-    SetFocus(GetDlgItem(dialog_, id::kFileName));
+    SelectName();
 }
 
 void FileDialogRun::ChangeDrive(char letter)
@@ -322,8 +325,7 @@ void FileDialogRun::Finish(const std::string& full_path)
 void FileDialogRun::Complain(const std::string& text)
 {
     MessageBox(dialog_, text.c_str(), TextOf(dialog_).c_str(), MB_OK | MB_ICONEXCLAMATION);
-    SendDlgItemMessage(dialog_, id::kFileName, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
-    SetFocus(GetDlgItem(dialog_, id::kFileName));
+    SelectName();
 }
 
 void FileDialogRun::FillDirectories()

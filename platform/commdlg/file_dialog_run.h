@@ -43,6 +43,8 @@ private:
     void ChangeDrive(char letter);
     void Finish(const std::string& full_path);
     void Complain(const std::string& text);
+    // The focus to the file name edit with its whole text selected, so typing replaces it.
+    void SelectName();
 
     void FillDirectories();
     void FillFiles();

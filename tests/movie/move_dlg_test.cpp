@@ -114,6 +114,23 @@ TEST_F(MovieEditorTest, StepsAndSetFollowTheFrameNumberRules)
     EXPECT_EQ(movie->MoviePath, "C:\\MOVIES\\TRIO.VMV");
 }
 
+// The editor opens with frame 1's path in the file name box, its whole text selected, so a typed
+// name replaces the path.
+TEST_F(MovieEditorTest, TheFirstFramesPathStartsSelectedInTheNameBox)
+{
+    Load({"C:\\PICS\\A.BMP", "C:\\PICS\\C.GIF"});
+    bool ran = false;
+    Edit([&](HWND dialog) {
+        ran = true;
+        char name[80] = {};
+        GetDlgItemText(dialog, kFileName, name, sizeof name);
+        EXPECT_STREQ(name, "C:\\PICS\\A.BMP");
+        EXPECT_EQ(SendDlgItemMessage(dialog, kFileName, EM_GETSEL, 0, 0), MAKELONG(0, 13));
+        Notify(dialog, IDCANCEL, BN_CLICKED);
+    });
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(MovieEditorTest, AnEmptyMovieGetsItsFirstFrameAndTheDefaultNameAndIsSavedBesideIt)
 {
     Edit([](HWND dialog) {
