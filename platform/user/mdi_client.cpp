@@ -211,8 +211,11 @@ QWidget* MakeArea(HWND client, QWidget* parent)
 {
     auto* area = new QMdiArea(parent);
     area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A client made with scroll bars shows them while children reach past its edges.
+    const Window* w = FindWindowObject(client);
+    const DWORD style = w != nullptr ? w->style : 0;
+    area->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     // A user's activation reaches the program as a posted WM_MDIACTIVATE to the client.
     QObject::connect(area, &QMdiArea::subWindowActivated, [client](QMdiSubWindow* sub) {
         const MdiClientState* state = FindMdiClient(client);

@@ -236,6 +236,27 @@ namespace {
 
 // The picture window's kind of child: scroll bars that show once they have a range, take their
 // room from the client area, and report the user's actions while the program moves them.
+// A client made with scroll bars shows them when a child reaches past its edges, so a user can
+// bring the child's far part and caption buttons into view; without the styles it shows none.
+TEST_F(Mdi, AClientWithScrollBarsShowsThemForAChildPastItsEdges)
+{
+    for (const bool scrolls : {false, true}) {
+        SCOPED_TRACE(scrolls);
+        CLIENTCREATESTRUCT create{window_menu, kFirstChild};
+        const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | (scrolls ? WS_HSCROLL | WS_VSCROLL : 0);
+        client = CreateWindow(MDICLIENT_CLASS, nullptr, style, 0, 40, 600, 400, frame, HMENU(WORD(2)), nullptr, &create);
+        Child("Big", 0, 1000, 800);
+        PumpAll();
+        RECT area;
+        GetClientRect(client, &area);
+        const std::uint32_t inside = platform::user::automation::ShownPixel(client, area.right / 2, area.bottom / 2);
+        const std::uint32_t bottom = platform::user::automation::ShownPixel(client, area.right / 2, area.bottom - 4);
+        EXPECT_EQ(bottom != inside, scrolls) << "the bottom strip shows the child, not a scroll bar";
+        DestroyWindow(client);
+    }
+    client = frame_client;
+}
+
 TEST_F(Mdi, ScrollBarsShowWithARangeAndLeaveThePositionToTheProgram)
 {
     const HWND child = Child("Picture", WS_HSCROLL | WS_VSCROLL, 208, 127);
