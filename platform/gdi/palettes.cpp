@@ -116,17 +116,6 @@ UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* e
     return copied;
 }
 
-UINT SetPaletteEntries(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY* entries)
-{
-    PaletteObject* object = Find<PaletteObject>(palette);
-    if (object == nullptr || object->stock || entries == nullptr || start >= object->entries.size())
-        return 0;
-    const UINT copied = UINT(std::min<std::size_t>(count, object->entries.size() - start));
-    std::copy_n(entries, copied, object->entries.begin() + start);
-    object->EntriesChanged();
-    return copied;
-}
-
 UINT GetSystemPaletteEntries(HDC handle, UINT start, UINT count, PALETTEENTRY* entries)
 {
     const ColourTable& system = State().system_palette;

@@ -16,7 +16,6 @@ UINT RealizePalette(HDC dc);
 
 // Copies entries start.. of the palette; returns how many (0 for a start past the end).
 UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* entries);
-UINT SetPaletteEntries(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY* entries);
 // Copies entries of the system palette; 0 on a display without one.
 UINT GetSystemPaletteEntries(HDC dc, UINT start, UINT count, PALETTEENTRY* entries);
 // The index of the palette's colour nearest to the colour; the lowest among equals.

@@ -38,8 +38,6 @@ TResponseEntry OnLButtonDown(void (T::*handler)(UINT, TPoint&)) { return OnMouse
 template <typename T>
 TResponseEntry OnLButtonUp(void (T::*handler)(UINT, TPoint&)) { return OnMouse(WM_LBUTTONUP, handler); }
 template <typename T>
-TResponseEntry OnLButtonDblClk(void (T::*handler)(UINT, TPoint&)) { return OnMouse(WM_LBUTTONDBLCLK, handler); }
-template <typename T>
 TResponseEntry OnRButtonDown(void (T::*handler)(UINT, TPoint&)) { return OnMouse(WM_RBUTTONDOWN, handler); }
 template <typename T>
 TResponseEntry OnRButtonUp(void (T::*handler)(UINT, TPoint&)) { return OnMouse(WM_RBUTTONUP, handler); }

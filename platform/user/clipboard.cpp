@@ -118,7 +118,6 @@ BOOL IsClipboardFormatAvailable(UINT format)
     return (user::held && user::held_is_current) || !user::Clipboard().image().isNull() ? TRUE : FALSE;
 }
 
-HWND GetOpenClipboardWindow() { return user::opener; }
 
 namespace platform::user::automation {
 

@@ -12,7 +12,6 @@ HWND GetCapture();
 // The state of a key or mouse button: the high bit is set while it is down, the low bit while
 // Caps Lock or Num Lock is toggled on.
 std::int16_t GetKeyState(int virtual_key);
-void GetCursorPos(POINT* point);
 
 inline constexpr int VK_LBUTTON = 0x01;
 inline constexpr int VK_RBUTTON = 0x02;

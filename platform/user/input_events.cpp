@@ -1,6 +1,5 @@
 #include "platform/user/input_events.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 
 #include <map>
@@ -185,12 +184,4 @@ std::int16_t GetKeyState(int virtual_key)
     }
     const std::int16_t toggled = platform::user::LockKeyOn(virtual_key) ? 1 : 0;
     return std::int16_t((down ? -128 : 0) | toggled);
-}
-
-void GetCursorPos(POINT* point)
-{
-    if (point == nullptr)
-        return;
-    const QPoint p = QCursor::pos();
-    *point = POINT{rtl::Wrap16(p.x()), rtl::Wrap16(p.y())};
 }

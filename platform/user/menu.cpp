@@ -171,16 +171,6 @@ BOOL InsertMenu(HMENU handle, UINT position, UINT flags, UINT id, const char* te
     return TRUE;
 }
 
-BOOL ModifyMenu(HMENU handle, UINT position, UINT flags, UINT id, const char* text)
-{
-    auto at = user::Locate(user::FindMenu(handle), position, flags);
-    if (!at)
-        return FALSE;
-    at->item() = user::MakeItem(flags, id, text);
-    user::Changed(*at->menu);
-    return TRUE;
-}
-
 BOOL RemoveMenu(HMENU handle, UINT position, UINT flags)
 {
     auto at = user::Locate(user::FindMenu(handle), position, flags);
@@ -207,8 +197,6 @@ int EnableMenuItem(HMENU handle, UINT item, UINT flags)
 {
     return user::ReplaceStateBits(handle, item, flags, MF_GRAYED | MF_DISABLED);
 }
-
-int CheckMenuItem(HMENU handle, UINT item, UINT flags) { return user::ReplaceStateBits(handle, item, flags, MF_CHECKED); }
 
 int GetMenuState(HMENU handle, UINT item, UINT flags)
 {

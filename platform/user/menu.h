@@ -36,7 +36,6 @@ BOOL IsMenu(HMENU menu);
 // (by command or by position); position -1 (0xFFFF) appends.
 BOOL AppendMenu(HMENU menu, UINT flags, UINT id, const char* text);
 BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT id, const char* text);
-BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT id, const char* text);
 // DeleteMenu destroys a popup it removes, RemoveMenu keeps it.
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
@@ -44,7 +43,6 @@ BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
 // Returns the previous state (MF_ENABLED, MF_GRAYED, MF_DISABLED), or -1 when there is no
 // such item.
 int EnableMenuItem(HMENU menu, UINT item, UINT flags);
-int CheckMenuItem(HMENU menu, UINT item, UINT flags);
 // The item's flags (MF_GRAYED, MF_CHECKED, MF_POPUP, MF_SEPARATOR ...), or -1.
 int GetMenuState(HMENU menu, UINT item, UINT flags);
 // Copies at most size - 1 characters of the item's text; returns the number copied.
@@ -57,7 +55,6 @@ UINT GetMenuItemID(HMENU menu, int position);
 // The window's menu bar; setting one shows it, 0 removes it (the old menu is not destroyed).
 BOOL SetMenu(HWND window, HMENU menu);
 HMENU GetMenu(HWND window);
-void DrawMenuBar(HWND window);
 // The window's system menu (Restore, Move, Size, Minimize, Maximize, Close); revert gives back
 // the standard one.
 HMENU GetSystemMenu(HWND window, BOOL revert);

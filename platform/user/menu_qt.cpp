@@ -190,9 +190,3 @@ HMENU GetMenu(HWND window)
     const user::Window* w = user::FindWindowObject(window);
     return w != nullptr && w->IsTopLevel() ? w->menu : HMENU();
 }
-
-void DrawMenuBar(HWND window)
-{
-    if (user::Menu* menu = user::FindMenu(GetMenu(window)))
-        user::PresentMenu(*menu);
-}

@@ -24,7 +24,6 @@ namespace {
 std::deque<MSG> posted;
 bool quit_pending = false;
 int quit_code = 0;
-int send_depth = 0;
 MSG last_taken;
 
 POINT CursorPoint()
@@ -38,14 +37,6 @@ bool InRange(UINT message, UINT first, UINT last) { return (first == 0 && last =
 bool ForWindow(HWND message_window, HWND filter)
 {
     return !filter || message_window == filter || IsChild(filter, message_window);
-}
-
-LRESULT SendToWindow(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    ++send_depth;
-    const LRESULT result = Deliver(window, message, wparam, lparam);
-    --send_depth;
-    return result;
 }
 
 // Takes the next message by the queue's order, or returns false when there is none. Qt's events
@@ -114,7 +105,7 @@ bool Take(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
     if (remove && button_down)
         ActivateForButtonPress(taken.hwnd);
     if (remove && taken.message >= WM_MOUSEMOVE && taken.message <= WM_MBUTTONDBLCLK && FindWindowObject(taken.hwnd))
-        SendToWindow(taken.hwnd, WM_SETCURSOR, taken.hwnd.value, MAKELPARAM(HTCLIENT, WORD(taken.message)));
+        Deliver(taken.hwnd, WM_SETCURSOR, taken.hwnd.value, MAKELPARAM(HTCLIENT, WORD(taken.message)));
     if (msg != nullptr)
         *msg = taken;
     return true;
@@ -162,7 +153,7 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    return user::SendToWindow(window, message, wparam, lparam);
+    return user::Deliver(window, message, wparam, lparam);
 }
 
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last)
@@ -205,7 +196,7 @@ LRESULT DispatchMessage(const MSG* msg)
 {
     if (msg == nullptr || !msg->hwnd)
         return 0;
-    const LRESULT result = user::SendToWindow(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    const LRESULT result = user::Deliver(msg->hwnd, msg->message, msg->wParam, msg->lParam);
     if (msg->message == WM_PAINT)
         ValidateRect(msg->hwnd, nullptr);  // a procedure that left it invalid would be asked forever
     return result;
@@ -218,7 +209,3 @@ void PostQuitMessage(int exit_code)
 }
 
 LONG GetMessageTime() { return LONG(user::last_taken.time); }
-
-DWORD GetMessagePos() { return MAKELONG(WORD(user::last_taken.pt.x), WORD(user::last_taken.pt.y)); }
-
-BOOL InSendMessage() { return user::send_depth > 0 ? TRUE : FALSE; }

@@ -34,8 +34,5 @@ LRESULT DispatchMessage(const MSG* msg);
 // WM_QUIT with the exit code is taken once the posted messages before it are gone.
 void PostQuitMessage(int exit_code);
 
-// Time (milliseconds since start) and screen position of the last message taken.
+// Time (milliseconds since start) of the last message taken.
 LONG GetMessageTime();
-DWORD GetMessagePos();
-// Whether a message sent by SendMessage is being handled (always from this program).
-BOOL InSendMessage();

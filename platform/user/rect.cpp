@@ -10,13 +10,6 @@ void SetRect(RECT* rect, int left, int top, int right, int bottom)
         *rect = RECT{rtl::Wrap16(left), rtl::Wrap16(top), rtl::Wrap16(right), rtl::Wrap16(bottom)};
 }
 
-void SetRectEmpty(RECT* rect) { SetRect(rect, 0, 0, 0, 0); }
-
-void CopyRect(RECT* destination, const RECT* source)
-{
-    if (destination != nullptr && source != nullptr)
-        *destination = *source;
-}
 
 void InflateRect(RECT* rect, int dx, int dy)
 {

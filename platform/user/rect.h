@@ -5,8 +5,6 @@
 #include "platform/base/wintypes.h"
 
 void SetRect(RECT* rect, int left, int top, int right, int bottom);
-void SetRectEmpty(RECT* rect);
-void CopyRect(RECT* destination, const RECT* source);
 void InflateRect(RECT* rect, int dx, int dy);
 void OffsetRect(RECT* rect, int dx, int dy);
 // The overlap (an empty rectangle when none) and the bounding rectangle; both answer whether

@@ -78,11 +78,3 @@ int GetScrollPos(HWND window, int bar)
     const QScrollBar* scroll = user::BarOf(window, bar);
     return scroll != nullptr ? scroll->value() : 0;
 }
-
-void ShowScrollBar(HWND window, int bar, BOOL show)
-{
-    for (int which : {SB_HORZ, SB_VERT})
-        if (bar == which || bar == SB_BOTH)
-            if (QScrollBar* scroll = user::BarOf(window, which))
-                user::SetBarShown(window, *scroll, show != 0);
-}

@@ -26,4 +26,3 @@ void SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw)
 void GetScrollRange(HWND window, int bar, int* minimum, int* maximum);
 int SetScrollPos(HWND window, int bar, int position, BOOL redraw);
 int GetScrollPos(HWND window, int bar);
-void ShowScrollBar(HWND window, int bar, BOOL show);

@@ -42,7 +42,6 @@ struct CREATESTRUCT {
 
 // Classes. Names compare without regard to case; a second registration of a name fails (0).
 ATOM RegisterClass(const WNDCLASS* window_class);
-BOOL UnregisterClass(const char* class_name, HINSTANCE instance);
 BOOL GetClassInfo(HINSTANCE instance, const char* class_name, WNDCLASS* window_class);
 int GetClassName(HWND window, char* buffer, int size);
 // The class cursor, background brush or icon (GCW_HCURSOR ...), and setting them.
@@ -87,7 +86,6 @@ HWND GetDesktopWindow();
 HWND GetParent(HWND window);
 HWND SetParent(HWND child, HWND new_parent);
 HWND GetWindow(HWND window, UINT relation);
-HWND GetTopWindow(HWND window);
 BOOL IsChild(HWND parent, HWND window);
 int GetDlgCtrlID(HWND window);
 HWND GetDlgItem(HWND parent, int id);
@@ -107,15 +105,12 @@ HWND SetFocus(HWND window);
 HWND GetFocus();
 HWND GetActiveWindow();
 HWND SetActiveWindow(HWND window);
-BOOL BringWindowToTop(HWND window);
 
-// The per-window slots (GWL_STYLE, GWL_WNDPROC, GWW_ID, GWL_USERDATA ...). Changing GWL_WNDPROC
-// subclasses the window; the previous procedure is returned.
+// The per-window slots (GWL_STYLE, GWL_WNDPROC, GWW_ID, GWL_USERDATA ...), and at offsets of 0 and
+// above the extra bytes of the class's cbWndExtra. Changing GWL_WNDPROC subclasses the window;
+// the previous procedure is returned.
 LPARAM GetWindowLong(HWND window, int index);
 LPARAM SetWindowLong(HWND window, int index, LPARAM value);
-// Extra bytes of the class's cbWndExtra, addressed by byte offset.
-WORD GetWindowWord(HWND window, int offset);
-WORD SetWindowWord(HWND window, int offset, WORD value);
 
 LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 

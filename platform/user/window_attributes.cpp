@@ -130,11 +130,6 @@ HWND SetFocus(HWND window)
 
 HWND GetFocus() { return user::focus; }
 
-BOOL BringWindowToTop(HWND window)
-{
-    return SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
 LPARAM GetWindowLong(HWND window, int index)
 {
     const user::Window* w = user::FindWindowObject(window);
@@ -170,18 +165,6 @@ LPARAM SetWindowLong(HWND window, int index, LPARAM value)
         break;
     }
     return previous;
-}
-
-WORD GetWindowWord(HWND window, int offset)
-{
-    const user::Window* w = user::FindWindowObject(window);
-    return w != nullptr ? user::ReadExtra<WORD>(*w, offset) : WORD(0);
-}
-
-WORD SetWindowWord(HWND window, int offset, WORD value)
-{
-    user::Window* w = user::FindWindowObject(window);
-    return w != nullptr ? user::WriteExtra<WORD>(*w, offset, value) : WORD(0);
 }
 
 LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam)

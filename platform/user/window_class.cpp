@@ -57,21 +57,6 @@ ATOM RegisterClass(const WNDCLASS* window_class)
     return window_class != nullptr ? platform::user::RegisterLayerClass(*window_class, nullptr) : ATOM(0);
 }
 
-BOOL UnregisterClass(const char* class_name, HINSTANCE)
-{
-    auto& classes = platform::user::Classes();
-    for (auto it = classes.begin(); it != classes.end(); ++it) {
-        if (strcasecmp(it->name.c_str(), class_name) != 0)
-            continue;
-        for (HWND h : platform::user::AllWindows())
-            if (FindWindowObject(h)->window_class == &*it)
-                return FALSE;  // still in use
-        classes.erase(it);
-        return TRUE;
-    }
-    return FALSE;
-}
-
 BOOL GetClassInfo(HINSTANCE, const char* class_name, WNDCLASS* window_class)
 {
     const auto* c = FindWindowClass(class_name);

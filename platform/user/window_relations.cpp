@@ -69,7 +69,6 @@ HWND GetWindow(HWND window, UINT relation)
     }
 }
 
-HWND GetTopWindow(HWND window) { return GetWindow(window, GW_CHILD); }
 
 BOOL IsChild(HWND parent, HWND window)
 {
