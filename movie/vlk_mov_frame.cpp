@@ -45,8 +45,16 @@ LRESULT TVlkMovFrame::EvPlayMovie(WPARAM, LPARAM)
 
 LRESULT TVlkMovFrame::EvEditMovie(WPARAM, LPARAM)
 {
+    const HWND active = GetActiveWindow();
     Show(SW_SHOWNORMAL);
-    static_cast<TVlkMovApp*>(GetApplication())->CmEdit();
+    if (IsWindowEnabled(HWindow)) {
+        static_cast<TVlkMovApp*>(GetApplication())->CmEdit();
+        return 0;
+    }
+    // A dialog of the player is open (it disables the frame): a second editor inside it would
+    // save its movie and then be overwritten by the first one's OK. The open dialog stays active.
+    if (active && active != HWindow)
+        SetActiveWindow(active);
     return 0;
 }
 

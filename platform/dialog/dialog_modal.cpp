@@ -22,8 +22,22 @@ std::function<void(HWND)>& Responder()
     return responder;
 }
 
-int RunModal(HWND dialog, HWND owner)
+// A modal dialog disables the top-level window that holds its owner: a child window as owner
+// would leave the frame's menu and tool bar working under the dialog.
+HWND TopLevelOf(HWND window)
 {
+    while (window && (GetWindowLong(window, GWL_STYLE) & WS_CHILD)) {
+        const HWND parent = GetParent(window);
+        if (!parent)
+            break;
+        window = parent;
+    }
+    return window;
+}
+
+int RunModal(HWND dialog, HWND dialog_owner)
+{
+    const HWND owner = TopLevelOf(dialog_owner);
     const bool owner_was_enabled = owner && IsWindowEnabled(owner);
     if (owner_was_enabled) {
         EnableWindow(owner, FALSE);

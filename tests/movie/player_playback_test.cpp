@@ -200,6 +200,37 @@ TEST_F(PlayerPlaybackTest, PlayWithAnEmptyMovieAsksForAMovieFirst)
     EXPECT_EQ(kernel::MessageBeepCount(), beeps + 1);
 }
 
+// An edit request while one of the player's dialogs is open brings the player forward with
+// that dialog still active, and opens no second editor inside it.
+TEST_F(PlayerPlaybackTest, EditRequestWhileADialogIsOpenOnlyBringsThePlayerForward)
+{
+    StartWithMovie();
+    std::vector<std::string> dialogs;
+    HWND first = {}, active = {};
+    PlayProbe probe([&] {
+        active = GetActiveWindow();
+        platform::dialog::automation::ClickControl(GetDlgItem(first, IDCANCEL));
+    });
+    platform::dialog::automation::SetModalDialogResponder([&](HWND dialog) {
+        char caption[64] = {};
+        GetWindowText(dialog, caption, sizeof caption);
+        dialogs.emplace_back(caption);
+        if (dialogs.size() > 1) {
+            platform::dialog::automation::ClickControl(GetDlgItem(dialog, IDCANCEL));
+            return;
+        }
+        first = dialog;
+        EXPECT_FALSE(IsWindowEnabled(frame->HWindow));
+        PostMessage(frame->HWindow, WM_EDITMOVIE, 0, 0);
+        probe.Post();
+    });
+    EXPECT_EQ(SendMessage(frame->HWindow, WM_EDITMOVIE, 0, 0), 0);
+    EXPECT_EQ(dialogs, std::vector<std::string>{"Movie Editor"});
+    EXPECT_EQ(active, first);
+    EXPECT_TRUE(IsWindowEnabled(frame->HWindow));
+    EXPECT_EQ(application->MovWnd->Movie.Count, 3);
+}
+
 // The main program's edit request restores the player and opens the movie editor.
 TEST_F(PlayerPlaybackTest, EditMovieMessageRestoresTheFrameAndOpensTheEditor)
 {

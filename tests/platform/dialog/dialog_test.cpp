@@ -12,6 +12,7 @@
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
 #include "tests/platform/dialog/test_dialogs.h"
+#include "tests/platform/user/recording_window.h"
 
 namespace {
 
@@ -117,6 +118,25 @@ TEST_F(Dialogs, EnterPressesTheDefaultButtonAndEscCancels)
         EXPECT_EQ(DialogBox(Module(), 4, HWND(), RecordingProc), c.result);
         EXPECT_EQ(commands, std::vector<int>{c.result});
     }
+}
+
+// A modal dialog owned by a child window disables the child's top-level window, so the frame's
+// menu and tool bar take no commands under the dialog; it is enabled again afterwards.
+TEST_F(Dialogs, AModalDialogOwnedByAChildDisablesItsTopLevelWindow)
+{
+    tolvarin::test::RecordingWindows windows("ModalOwner");
+    const HWND frame = windows.Create();
+    const HWND child = windows.Create(WS_CHILD | WS_VISIBLE, frame, 1);
+    bool frame_enabled = true;
+    platform::dialog::automation::SetModalDialogResponder([&](HWND dialog) {
+        frame_enabled = IsWindowEnabled(frame);
+        PostMessage(GetDlgItem(dialog, kWidth), WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    EXPECT_EQ(DialogBox(Module(), 4, child, RecordingProc), IDCANCEL);
+    EXPECT_FALSE(frame_enabled);
+    EXPECT_TRUE(IsWindowEnabled(frame));
+    EXPECT_TRUE(IsWindowEnabled(child));
+    DestroyWindow(frame);
 }
 
 TEST_F(Dialogs, TheTemplatesDefaultPushButtonIsTheDefault)
