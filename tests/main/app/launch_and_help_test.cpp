@@ -73,6 +73,8 @@ protected:
         ASSERT_NE(frame, 0ul) << "no frame";
         // The splash closes once the patterns are loaded, and the toolbar is enabled then.
         ASSERT_TRUE(x.WaitForWindowGone("^Tolvarin v3\\.5$")) << "the splash stays";
+        // Input before the frame has the keyboard can land before it is ready for it.
+        ASSERT_TRUE(x.WaitForFocus(frame)) << "the frame never took the keyboard";
         int width = 0, height = 0;
         ASSERT_TRUE(x.WindowGeometry(frame, frame_x, frame_y, width, height));
         FindClientTop();
