@@ -13,7 +13,7 @@
 #include "platform/print/print_job.h"
 #include "platform/print/page_layout.h"
 #include "platform/print/printers.h"
-#include "platform/print/system_printer_output.h"
+#include "platform/print/system_printing.h"
 
 namespace platform::print {
 
@@ -44,7 +44,8 @@ PrintJob::OutputFactory OutputFor(Driver driver, const std::string& device, cons
             return PdfOutput::Create(port, document, setup);
         };
     return [device, setup](const std::string& document) -> std::unique_ptr<PageOutput> {
-        return SystemPrinterOutput::Create(device, document, setup);
+        const SystemPrinting* system = LoadSystemPrinting();
+        return system != nullptr ? system->open_output(device, document, setup) : nullptr;
     };
 }
 

@@ -1,10 +1,9 @@
-#include "platform/print/page_layout.h"
 #include "platform/print/printers.h"
 
 #include <QDir>
-#include <QPrinterInfo>
 
 #include "platform/host/qt_application.h"
+#include "platform/print/system_printing.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/rtl/string_case.h"
 
@@ -19,9 +18,9 @@ PrinterName PdfPrinter()
     return {kPdfDevice, kPdfDriver, home + (home.ends_with('\\') ? "" : "\\") + "TOLVARIN.PDF"};
 }
 
-PrinterName SystemPrinter(const QPrinterInfo& info)
+PrinterName SystemPrinter(const std::string& name)
 {
-    return {info.printerName().toStdString(), kSystemDriver, kSystemPort};
+    return {name, kSystemDriver, kSystemPort};
 }
 
 }  // namespace
@@ -40,18 +39,21 @@ std::optional<PageSetup> DeviceDefaults(Driver driver, std::string_view device)
     if (driver == Driver::Pdf)
         return rtl::EqualNoCase(device, kPdfDevice) ? std::optional<PageSetup>(PageSetup{}) : std::nullopt;
     host::EnsureApplication();
-    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromUtf8(device.data(), qsizetype(device.size())));
-    if (info.isNull())
+    const SystemPrinting* system = LoadSystemPrinting();
+    const std::optional<std::int16_t> paper =
+        system != nullptr ? system->default_paper(std::string(device)) : std::nullopt;
+    if (!paper)
         return std::nullopt;
-    return PageSetup{PaperOf(info.defaultPageSize()), DMORIENT_PORTRAIT};
+    return PageSetup{*paper, DMORIENT_PORTRAIT};
 }
 
 std::vector<PrinterName> AvailablePrinters()
 {
     host::EnsureApplication();
     std::vector<PrinterName> printers;
-    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-        printers.push_back(SystemPrinter(info));
+    if (const SystemPrinting* system = LoadSystemPrinting())
+        for (const std::string& name : system->printer_names())
+            printers.push_back(SystemPrinter(name));
     printers.push_back(PdfPrinter());
     return printers;
 }
@@ -59,8 +61,9 @@ std::vector<PrinterName> AvailablePrinters()
 PrinterName DefaultPrinter()
 {
     host::EnsureApplication();
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    return info.isNull() ? PdfPrinter() : SystemPrinter(info);
+    const SystemPrinting* system = LoadSystemPrinting();
+    const std::string name = system != nullptr ? system->default_printer() : std::string();
+    return name.empty() ? PdfPrinter() : SystemPrinter(name);
 }
 
 }  // namespace platform::print

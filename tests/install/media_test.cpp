@@ -137,9 +137,10 @@ TEST_F(Media, ACopyOfTheMediaInstallsAWorkingSuite)
     for (const MediaEntry& entry : entries)
         names.insert(entry.installed_name);
     for (const char* name : {"tolvarin.exe", "kindavo.exe", "numbelor.dll", "pictoran.dll", "libplatform.so",
-                             "bwcc.dll", "ctl3d.dll", "ctl3dv2.dll", "pat00.gif", "pat19.gif", "tolvarin.hlp"})
+                             "libplatform_printers.so", "bwcc.dll", "ctl3d.dll", "ctl3dv2.dll", "pat00.gif",
+                             "pat19.gif", "tolvarin.hlp"})
         EXPECT_TRUE(names.contains(name)) << name << " is not on the media";
-    EXPECT_EQ(entries.size(), 29u) << "the programs, their libraries, the layer's, twenty patterns and the help file";
+    EXPECT_EQ(entries.size(), 30u) << "the programs, their libraries, the layer's, twenty patterns and the help file";
     for (const MediaEntry& entry : entries) {
         fs::path built = tolvarin::test::BinDir() / entry.installed_name;
         fs::path target = installed / entry.installed_name;
