@@ -20,7 +20,10 @@ LRESULT TVelksToolFrame::EvGetPatterns(WPARAM, LPARAM) { return reinterpret_cast
 bool TVelksToolFrame::LoadPatterns(const std::string& folder, std::int16_t current)
 {
     patterns_ = std::make_unique<TVelkPatt>(this, folder.c_str(), current);
-    for (int number = 0; number < TVelkPatt::kMaxPatterns; ++number) {
+    // Only the patterns up to the one used are read: the current index then falls back to the
+    // first exactly as it would with all of them held, and a run reads one file, not twenty.
+    const int last = current > 0 && current < TVelkPatt::kMaxPatterns ? current : 0;
+    for (int number = 0; number <= last; ++number) {
         const std::string file = folder + "\\" + PatternFileName(number);
         if (!patterns_->AddGifFile(file.c_str()))
             break;

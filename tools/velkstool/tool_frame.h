@@ -18,8 +18,9 @@ public:
     static const TResponseTable<TVelksToolFrame> Responses;
     const TResponseTableBase& GetResponseTable() const override { return Responses; }
 
-    // Loads pat00.gif ... from the folder (DOS path) until the first that cannot be read, and
-    // makes pattern `current` the current one; false when none could be read.
+    // Loads pat00.gif ... from the folder (DOS path) up to pattern `current` or the first that
+    // cannot be read, and makes pattern `current` the current one (the first when it is not
+    // held); false when none could be read.
     bool LoadPatterns(const std::string& folder, std::int16_t current);
 
     // The figure stereogram of figure `index` in a new window, as the figure command makes it;

@@ -69,6 +69,31 @@ TEST(Velkstool, MakesFigureAndPictureStereogramsAsBmp)
     }
 }
 
+// A pattern index that names no held pattern falls back to the first one, whether it lies outside
+// the twenty or beyond the files a folder holds.
+TEST(Velkstool, PatternNotHeldFallsBackToTheFirst)
+{
+    tolvarin::test::TempDir folder;
+    const path three = folder.path() / "three";
+    std::filesystem::create_directory(three);
+    const path patterns = path(VELKSTOOL).parent_path() / "velkspat";
+    for (const char* name : {"pat00.gif", "pat01.gif", "pat02.gif"})
+        std::filesystem::copy_file(patterns / name, three / name);
+    const auto stereogram = [&](const std::string& settings) {
+        const path out = folder.path() / "out.bmp";
+        std::filesystem::remove(out);
+        const ToolRun run = Execute(std::string(VELKSTOOL) + " figure 4 '" + out.string() + "' " + settings, folder.path());
+        EXPECT_EQ(run.exit_code, 0) << settings << "\n" << run.err;
+        return tolvarin::test::FileContent(out);
+    };
+    const std::string first = stereogram("pattern=0");
+    EXPECT_NE(stereogram("pattern=2"), first);
+    const std::string not_held[] = {"pattern=20", "pattern=-3", "pattern=5 patterns='" + three.string() + "'"};
+    for (const std::string& settings : not_held)
+        EXPECT_EQ(stereogram(settings), first) << settings;
+    EXPECT_EQ(stereogram("pattern=2 patterns='" + three.string() + "'"), stereogram("pattern=2"));
+}
+
 TEST(Velkstool, RefusesBadArgumentsWithAMessage)
 {
     tolvarin::test::TempDir folder;
