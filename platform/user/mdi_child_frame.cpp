@@ -1,11 +1,9 @@
 #include "platform/user/mdi_child_frame.h"
 
 #include <QCloseEvent>
-#include <QIcon>
-#include <QPixmap>
-#include <QProxyStyle>
 #include <QShortcut>
 
+#include "platform/user/layer_style.h"
 #include "platform/user/posted_queue.h"
 #include "platform/user/top_level_frame.h"
 #include "platform/user/window_messages.h"
@@ -13,33 +11,9 @@
 
 namespace platform::user {
 
-namespace {
-// The measures of the platform's MDI child frame, over whatever style the application has.
-class MdiFrameStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (metric == PM_MdiSubWindowFrameWidth)
-            return MdiChildFrame::kBorder;
-        if (metric == PM_TitleBarHeight)
-            return MdiChildFrame::kCaption;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
-QStyle* FrameStyle()
-{
-    static MdiFrameStyle* style = new MdiFrameStyle;
-    return style;
-}
-}  // namespace
-
 MdiChildFrame::MdiChildFrame(HWND child, QWidget* content) : child_(child)
 {
-    setStyle(FrameStyle());
-    QPixmap no_icon(16, 16);
-    no_icon.fill(Qt::transparent);
-    setWindowIcon(QIcon(no_icon));
+    setWindowIcon(MdiMenuIcon());
     setWidget(content);
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The platform's MDI keys, as system commands the child's default processing carries out.

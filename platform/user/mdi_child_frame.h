@@ -1,5 +1,5 @@
 // Private: the Qt subwindow that frames an MDI child inside the client's area. Its frame has
-// the platform's measures (4-pixel borders, 23-pixel caption); a click on its close button
+// the platform's measures (4-pixel borders, 23-pixel caption; the layer's style gives them); a click on its close button
 // becomes a posted WM_SYSCOMMAND / SC_CLOSE (as do Ctrl+F4, and Ctrl+F6 with SC_NEXTWINDOW), a
 // click that activates it a posted WM_MDIACTIVATE to the client.
 #pragma once

@@ -6,6 +6,7 @@
 #include "platform/host/qt_application.h"
 #include "platform/kernel/message_beep.h"
 #include "platform/user/exit_teardown.h"
+#include "platform/user/layer_style.h"
 #include "platform/user/mdi_client.h"
 #include "platform/user/window_geometry.h"
 #include "platform/user/window_parts.h"
@@ -19,6 +20,7 @@ void EnsureUserLayer()
         return;
     done = true;
     host::EnsureApplication();
+    UseLayerStyle();
     ReleaseWindowsAtExit();
     const QRect screen = ScreenRect();
     gdi::SetScreenSize(screen.width(), screen.height());

@@ -1,0 +1,98 @@
+#include "platform/user/layer_style.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
+
+#include <optional>
+
+#include "platform/user/mdi_child_frame.h"
+
+namespace platform::user {
+
+namespace {
+
+// A standard icon of the base style, read when it is first drawn or measured.
+class DeferredStandardIcon : public QIconEngine {
+public:
+    DeferredStandardIcon(QStyle* base, QStyle::StandardPixmap which) : base_(base), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QString key() const override { return QStringLiteral("DeferredStandardIcon"); }
+    QIconEngine* clone() const override { return new DeferredStandardIcon(*this); }
+
+private:
+    const QIcon& Icon()
+    {
+        if (!icon_)
+            icon_ = base_ ? base_->standardIcon(which_) : QIcon();
+        return *icon_;
+    }
+
+    QPointer<QStyle> base_;
+    QStyle::StandardPixmap which_;
+    std::optional<QIcon> icon_;
+};
+
+class LayerStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_MdiSubWindowFrameWidth)
+            return MdiChildFrame::kBorder;
+        if (metric == PM_TitleBarHeight)
+            return MdiChildFrame::kCaption;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_TitleBarMenuButton)
+            return MdiMenuIcon();
+        if (which <= SP_TitleBarContextHelpButton && option == nullptr)
+            return QIcon(new DeferredStandardIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+}  // namespace
+
+QIcon MdiMenuIcon()
+{
+    QPixmap none(16, 16);
+    none.fill(Qt::transparent);
+    return QIcon(none);
+}
+
+void UseLayerStyle()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QApplication::setStyle(new LayerStyle);
+}
+
+}  // namespace platform::user

@@ -1,0 +1,18 @@
+// Private: the application's style, the desktop style with the platform's MDI child frame: its
+// measures (4-pixel borders, 23-pixel caption) and an empty menu button. The icons of a frame's
+// system menu, which a Qt subwindow asks for when it is made, are read from the style's images
+// only when first drawn: reading the first image loads Qt's image-format plug-ins, which a
+// program whose system menus are never opened does without.
+#pragma once
+
+#include <QIcon>
+
+namespace platform::user {
+
+// The icon of an MDI child frame's menu button: none, a transparent 16-pixel square.
+QIcon MdiMenuIcon();
+
+// Makes the layer's style the application's style; later calls do nothing.
+void UseLayerStyle();
+
+}  // namespace platform::user
