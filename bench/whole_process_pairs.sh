@@ -3,8 +3,9 @@
 # depth maps (a raised disc on a slope) at 600, 1200, 2400 and 4800 pixels a side, each program
 # writing its stereogram to a file. The runs alternate, RUNS times each (7 by default), on the
 # cores CORES names (taskset, when given); the medians, their ratios, the cost per pixel (the
-# slope from 1200 to 4800) and the fixed start-up (a 16 x 16 map) are printed, with the peak
-# memory of a 4000 x 3000 picture stereogram.
+# slope from 1200 to 4800) and the fixed start-up (a 16 x 16 map) are printed, the latter beside
+# the platform's own floor (bench/qt_floor: Qt Widgets alone making its application, timed in the
+# same runs), with the peak memory of a 4000 x 3000 picture stereogram.
 # Usage: bench/whole_process_pairs.sh <build-dir>     environment: RUNS, CORES
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -33,6 +34,7 @@ depth_map() {
 
 ours() { "${pin[@]}" "$build/bin/velkstool" picture "$work/map$1.bmp" "$work/ours.bmp" DepthSel=2 > /dev/null; }
 peer() { "${pin[@]}" pamstereogram "$work/map$1.pgm" > "$work/peer.pam" 2> /dev/null; }
+floor() { QT_QPA_PLATFORM=offscreen "${pin[@]}" "$build/bench/qt_floor" application 2> /dev/null; }
 
 # elapsed <command...>: wall time of one run in microseconds.
 elapsed() {
@@ -55,6 +57,7 @@ for size in 16 600 1200 2400 4800; do
     rm -f "$work/ours.bmp"  # so that no overwrite question is asked
     elapsed ours "$key" >> "$work/ours.times"
     elapsed peer "$key" >> "$work/peer.times"
+    [ "$size" -ne 16 ] || elapsed floor >> "$work/floor.times"
   done
   ours_us[$size]=$(median < "$work/ours.times")
   peer_us[$size]=$(median < "$work/peer.times")
@@ -72,8 +75,9 @@ awk -v o1="${ours_us[1200]}" -v o4="${ours_us[4800]}" -v p1="${peer_us[1200]}" -
   peer = (p4 - p1) * 1000 / pixels
   printf "cost per pixel (1200^2 to 4800^2): velkstool %.2f ns, peer %.2f ns, ratio %.2f\n", ours, peer, ours / peer
 }'
-awk -v o="${ours_us[16]}" -v p="${peer_us[16]}" \
-  'BEGIN { printf "fixed start-up (16^2): velkstool %.1f ms, peer %.1f ms\n", o / 1000, p / 1000 }'
+floor_us=$(median < "$work/floor.times")
+awk -v o="${ours_us[16]}" -v p="${peer_us[16]}" -v f="$floor_us" \
+  'BEGIN { printf "fixed start-up (16^2): velkstool %.1f ms, peer %.1f ms; Qt Widgets alone %.1f ms\n", o / 1000, p / 1000, f / 1000 }'
 
 depth_map 4000 3000
 rm -f "$work/ours.bmp"
