@@ -56,6 +56,7 @@ namespace {
 // not there); the popup stays open.
 QAction* OpenAndFind(HWND window, int popup_position, UINT command, QMenu** opened)
 {
+    PresentStaleMenus();
     Menu* popup = FindMenu(GetSubMenu(GetMenu(window), popup_position));
     if (popup == nullptr || popup->qt_menu.isNull() || !popup->qt_menu->menuAction()->isEnabled())
         return nullptr;

@@ -73,7 +73,7 @@ MenuItem MakeItem(UINT flags, UINT id, const char* text)
 void Changed(Menu& menu)
 {
     if (!menu.qt_menu.isNull() || !menu.qt_bar.isNull())
-        PresentMenu(menu);
+        PresentLater(menu);
 }
 
 UINT StateBits(UINT flags) { return flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED); }

@@ -1,9 +1,12 @@
 // How the layer's menus show in Qt: a menu bar in the window's frame, a QMenu per popup, one
-// action per item rebuilt whenever the menu changes.
+// action per item, rebuilt once after the menu changes.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+
+#include <utility>
+#include <vector>
 
 #include "platform/user/menu.h"
 #include "platform/user/menu_object.h"
@@ -81,7 +84,10 @@ QMenu& QtMenuOf(Menu& menu)
     if (menu.qt_menu.isNull()) {
         menu.qt_menu = new QMenu;
         const HMENU handle = menu.handle;
-        QObject::connect(menu.qt_menu, &QMenu::aboutToShow, [handle] { MenuOpening(handle); });
+        QObject::connect(menu.qt_menu, &QMenu::aboutToShow, [handle] {
+            MenuOpening(handle);
+            PresentStaleMenus();
+        });
         QObject::connect(menu.qt_menu, &QMenu::aboutToHide, [handle] {
             if (const Menu* m = FindMenu(handle))
                 MenuMayHaveClosed(m->window);
@@ -94,6 +100,7 @@ QMenu& QtMenuOf(Menu& menu)
 template <typename QtMenu>
 void Fill(Menu& menu, QtMenu& target)
 {
+    menu.stale = false;
     target.clear();
     const HMENU handle = menu.handle;
     const bool system = IsSystemMenu(menu);
@@ -128,7 +135,25 @@ void Fill(Menu& menu, QtMenu& target)
         QObject::connect(action, &QAction::hovered, [handle, item] { ItemHighlighted(handle, item); });
     }
 }
+std::vector<HMENU> stale_menus;
 }  // namespace
+
+void PresentLater(Menu& menu)
+{
+    if (menu.stale)
+        return;
+    menu.stale = true;
+    stale_menus.push_back(menu.handle);
+    if (stale_menus.size() == 1)
+        QTimer::singleShot(0, [] { PresentStaleMenus(); });
+}
+
+void PresentStaleMenus()
+{
+    for (const HMENU handle : std::exchange(stale_menus, {}))
+        if (Menu* menu = FindMenu(handle); menu != nullptr && menu->stale)
+            PresentMenu(*menu);
+}
 
 void PresentMenu(Menu& menu)
 {
