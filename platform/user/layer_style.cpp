@@ -39,7 +39,8 @@ public:
     {
         return Icon().availableSizes(mode, state);
     }
-    bool isNull() override { return Icon().isNull(); }
+    // The style has an image for each icon deferred, so asking whether there is one reads none.
+    bool isNull() override { return false; }
     QString key() const override { return QStringLiteral("DeferredStandardIcon"); }
     QIconEngine* clone() const override { return new DeferredStandardIcon(*this); }
 
@@ -56,6 +57,14 @@ private:
     std::optional<QIcon> icon_;
 };
 
+// The icons Qt's subwindows and menu bars ask for when they are made, and show only now and then:
+// a subwindow's system-menu entries and a menu bar's button for the items it has no room for.
+bool IsDeferred(QStyle::StandardPixmap which)
+{
+    return which <= QStyle::SP_TitleBarContextHelpButton || which == QStyle::SP_ToolBarHorizontalExtensionButton ||
+           which == QStyle::SP_ToolBarVerticalExtensionButton;
+}
+
 class LayerStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
@@ -71,7 +80,7 @@ public:
     {
         if (which == SP_TitleBarMenuButton)
             return MdiMenuIcon();
-        if (which <= SP_TitleBarContextHelpButton && option == nullptr)
+        if (IsDeferred(which) && option == nullptr)
             return QIcon(new DeferredStandardIcon(baseStyle(), which));
         return QProxyStyle::standardIcon(which, option, widget);
     }
