@@ -8,6 +8,7 @@
 #include "platform/controls/control_widget.h"
 #include "platform/controls/controls.h"
 #include "platform/resource/load_resources.h"
+#include "platform/user/icon_image.h"
 
 namespace platform::controls {
 
@@ -42,10 +43,7 @@ void ShowIcon(HWND control, QLabel* label, const char* name)
 {
     const HINSTANCE instance(static_cast<WORD>(GetWindowLong(control, GWW_HINSTANCE)));
     const HICON icon = LoadIcon(instance, name != nullptr ? name : "");
-    const std::span<const std::byte> file = resource::IconFileBytes(icon);
-    QImage image;
-    image.loadFromData(reinterpret_cast<const uchar*>(file.data()), static_cast<int>(file.size()), "ICO");
-    label->setPixmap(QPixmap::fromImage(image));
+    label->setPixmap(QPixmap::fromImage(user::IconImage(icon)));
 }
 
 QWidget* MakeStatic(HWND control, QWidget* parent)

@@ -5,6 +5,7 @@
 #include "platform/resource/load_resources.h"
 
 #include "platform/user/client_surface.h"
+#include "platform/user/icon_image.h"
 #include "platform/user/mdi_child_frame.h"
 #include "platform/user/mdi_client.h"
 #include "platform/user/menu.h"
@@ -44,10 +45,8 @@ QRect CreationRect(bool top_level, int x, int y, int width, int height)
 
 void ShowClassIcon(Window& w)
 {
-    const std::span<const std::byte> file = resource::IconFileBytes(w.window_class->record.hIcon);
-    QPixmap picture;
-    if (!file.empty() && picture.loadFromData(reinterpret_cast<const uchar*>(file.data()), uint(file.size()), "ICO"))
-        w.outer->setWindowIcon(QIcon(picture));
+    if (const QImage picture = IconImage(w.window_class->record.hIcon); !picture.isNull())
+        w.outer->setWindowIcon(QIcon(QPixmap::fromImage(picture)));
 }
 
 namespace {
