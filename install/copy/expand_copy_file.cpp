@@ -14,6 +14,17 @@ void ReportFileError(const char* format, const std::string& path)
     MessageBox(HWND(), text.c_str(), "File Error", MB_OK | MB_ICONSTOP);
 }
 
+// Whether the file holds no byte: copying it would replace the destination with nothing.
+bool IsEmptyFile(const std::string& path)
+{
+    std::FILE* file = rtl::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    const bool empty = std::fgetc(file) == EOF;
+    std::fclose(file);
+    return empty;
+}
+
 }  // namespace
 
 void StripTrailingBackslash(std::string& path)
@@ -42,6 +53,11 @@ int ExpandCopyFile(const std::string& source, const std::string& destination, in
         ReportFileError("Could not open ", source);
         return 0;
     }
+    if (IsEmptyFile(source)) {  // a failure that leaves the destination as it was
+        LZClose(from);
+        ReportFileError("Could not copy ", source);
+        return 0;
+    }
     const HFILE to = LZOpenFile(destination.c_str(), nullptr, OF_CREATE);
     if (to < 0) {
         ReportFileError("Could not open ", destination);
@@ -53,8 +69,8 @@ int ExpandCopyFile(const std::string& source, const std::string& destination, in
     LZClose(from);
     if (written > 0)
         return 1;
-    // An empty source counts as a failure, and the empty file it left goes again, unless it
-    // replaced a file that was there before.
+    // A compressed source that expands to nothing counts as a failure too, and the empty file it
+    // left goes again, unless it replaced a file that was there before.
     if (written == 0 && !destination_existed)
         rtl::remove(destination.c_str());
     ReportFileError("Could not copy ", source);

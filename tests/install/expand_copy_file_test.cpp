@@ -87,6 +87,8 @@ TEST_F(ExpandCopy, EachFailureShowsItsBoxAndLeavesTheDestinationAsItWas)
          "File Error: Could not copy " + Dos(dir_.path() / "cut.dl$")},
         {"empty source", dir_.path() / "empty.dl$", dir_.path() / "fresh.dll",
          "File Error: Could not copy " + Dos(dir_.path() / "empty.dl$")},
+        {"empty source over a file", dir_.path() / "empty.dl$", dir_.path() / "kept.dll",
+         "File Error: Could not copy " + Dos(dir_.path() / "empty.dl$")},
     };
     for (const Case& c : cases) {
         tolvarin::test::BoxRecorder boxes;
