@@ -2,7 +2,6 @@
 // suite, and damaged files that must give no image rather than a wrong one.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,8 +17,9 @@ using platform::resource::DecodeIconBitmap;
 
 std::vector<std::byte> Bytes(const std::string& text)
 {
-    std::vector<std::byte> bytes(text.size());
-    std::memcpy(bytes.data(), text.data(), text.size());
+    std::vector<std::byte> bytes;
+    for (const char c : text)
+        bytes.push_back(std::byte(c));
     return bytes;
 }
 
