@@ -10,11 +10,28 @@ constexpr std::int16_t kStreamError = 4;
 constexpr std::int16_t kNoTables = 8;
 constexpr std::int16_t kBadCode = 16;
 constexpr std::int16_t kOverflow = 32;
+constexpr std::int16_t kNoCode = -2;  // quickCodes read no code that it left
 
 template <typename T>
 T* NewZeroed(std::size_t count)
 {
     return new (std::nothrow) T[count]();
+}
+
+// Writes the string of code below top, last pixel first, no lower than bottom; answers where its
+// first pixel went, or nullptr when it does not fit.
+std::uint8_t* PushString(const std::uint16_t* prefix, const std::uint8_t* suffix, unsigned endCode, unsigned code,
+                         std::uint8_t* top, const std::uint8_t* bottom)
+{
+    for (; code > endCode; code = prefix[code]) {
+        if (top == bottom)
+            return nullptr;
+        *--top = suffix[code];
+    }
+    if (top == bottom)
+        return nullptr;
+    *--top = static_cast<std::uint8_t>(code);
+    return top;
 }
 }  // namespace
 
@@ -82,7 +99,7 @@ void GifDecoder::restart()
     clear();
     std::int16_t code;
     do
-        code = nextCode();
+        code = getcode();
     while (code == clearCode);
     if (code < 0 || code == endCode) {
         ended = true;
@@ -97,17 +114,11 @@ void GifDecoder::restart()
 
 bool GifDecoder::pushString(std::int16_t code)
 {
-    std::uint8_t* top = stack + tableSize - stackDepth;  // the pixel popped next
-    for (; code > endCode; code = static_cast<std::int16_t>(prefix[code])) {
-        if (top == stack)
-            return false;
-        *--top = suffix[code];
-    }
-    if (top == stack)
-        return false;
-    *--top = static_cast<std::uint8_t>(code);
-    stackDepth = static_cast<std::int16_t>(stack + tableSize - top);
-    return true;
+    std::uint8_t* const top = PushString(prefix, suffix, static_cast<unsigned>(endCode), static_cast<unsigned>(code),
+                                         stack + tableSize - stackDepth, stack);
+    if (top)
+        stackDepth = static_cast<std::int16_t>(stack + tableSize - top);
+    return top != nullptr;
 }
 
 unsigned char* GifDecoder::popInto(unsigned char* at, unsigned char* end)
@@ -151,49 +162,168 @@ std::int16_t GifDecoder::decode(unsigned char* destination, std::int16_t n)
 {
     std::int16_t copied = 0;
     if (rowBuffer) {
-        unsigned char* at = popInto(rowBuffer, rowBuffer + rowWidth);
         unsigned char* const end = rowBuffer + rowWidth;
-        while (at < end && !ended) {
-            const std::int16_t code = nextCode();
-            if (code >= 0 && code < clearCode && nextFree < tableSize) {
-                *at++ = static_cast<unsigned char>(code);  // a pixel, the most frequent code
-                addString(code, static_cast<std::uint8_t>(code));
-                continue;
-            }
-            if (code < 0) {
-                ended = true;
-                break;
-            }
-            if (nextFree == tableSize && code != clearCode) {
-                stop(kOverflow);  // a full table must be followed by a clear code
-                break;
-            }
-            if (code == clearCode) {
-                restart();
-            } else if (code == endCode) {
-                ended = true;
-                break;
-            } else if (code > nextFree) {
-                stop(kBadCode);
-                break;
-            } else {
-                const bool repeat = code == nextFree;  // the previous string and its own first pixel
-                const bool fits = (!repeat || push(static_cast<std::uint8_t>(firstChar)) == 0) &&
-                                  pushString(repeat ? previousCode : code);
-                if (!fits) {
-                    stop(kOverflow);
-                    break;
-                }
-                addString(code, stack[tableSize - stackDepth]);
-            }
-            at = popInto(at, end);
-        }
+        unsigned char* const at = popInto(rowBuffer, end);
+        if (at < end && !ended)
+            decodeRow(at, end);
         copied = std::clamp<std::int16_t>(n, 0, rowWidth);
         std::memcpy(destination, rowBuffer, static_cast<std::size_t>(copied));
     }
     if (n > copied)
         std::memset(destination + copied, 0, static_cast<std::size_t>(n - copied));
     return status();
+}
+
+void GifDecoder::decodeRow(unsigned char* at, unsigned char* const end)
+{
+    while (at < end && !ended) {
+        std::int16_t next = quickCodes(at, end);
+        if (next == kNoCode) {
+            if (at == end)
+                break;
+            next = nextCodeAcrossBlocks();
+        }
+        at = decodeCode(next, at, end);
+    }
+}
+
+// Works on copies of the members, which the row's stores cannot change, and puts them back once.
+std::int16_t GifDecoder::quickCodes(unsigned char*& row, unsigned char* const end)
+{
+    std::uint16_t* const prefixes = prefix;
+    std::uint8_t* const suffixes = suffix;
+    std::uint8_t* const stackEnd = stack + tableSize;
+    const auto pixelEnd = static_cast<unsigned>(clearCode);
+    const auto lastPixel = static_cast<unsigned>(endCode);  // the end code ends every prefix walk
+    const auto tableEnd = static_cast<unsigned>(tableSize);
+    unsigned start = readBit();  // nothing was taken from block while bit is still start
+    unsigned bit = start;
+    auto codeWidth = static_cast<unsigned>(currentWidth);
+    unsigned codeBits = (1u << codeWidth) - 1;
+    auto free = static_cast<unsigned>(nextFree);
+    auto freeLimit = static_cast<unsigned>(limit);
+    // A full table leaves its next code, which must be the clear code, to decodeCode.
+    unsigned quickEnd = free < tableEnd ? wholeCodeEnd(static_cast<int>(codeWidth)) : 0;
+    unsigned widenedAt = ~0u;  // bit when the width grew
+    auto prior = static_cast<unsigned>(previousCode);
+    unsigned char* at = row;
+    std::int16_t left = kNoCode;
+    while (at < end) {
+        unsigned c = 0;
+        bool pending = true;  // c is read and not decoded yet
+        if (bit < quickEnd) {
+            // Pixels, up to the row's end, the limit and the last code taken at once.
+            const unsigned run = std::min(static_cast<unsigned>(end - at), freeLimit - free);
+            const unsigned runEnd = std::min(quickEnd, bit + run * codeWidth);
+            do {
+                c = codeAt(bit, codeBits);
+                bit += codeWidth;
+                if (c >= pixelEnd)
+                    break;
+                *at++ = static_cast<unsigned char>(c);
+                suffixes[free] = static_cast<std::uint8_t>(c);
+                prefixes[free++] = static_cast<std::uint16_t>(prior);
+                prior = c;
+            } while (bit < runEnd);
+            pending = c >= pixelEnd;
+        } else if (free < tableEnd) {
+            // A code across the sub-block's end, or beyond the bytes codeAt reads.
+            if (bit != start)
+                setReadBit(bit);
+            width = static_cast<std::int16_t>(codeWidth);
+            const std::int16_t next = nextCodeAcrossBlocks();
+            start = bit = readBit();
+            widenedAt = ~0u;
+            quickEnd = wholeCodeEnd(static_cast<int>(codeWidth));
+            if (next < 0) {
+                left = next;
+                break;
+            }
+            c = static_cast<unsigned>(next);
+        } else {
+            break;
+        }
+        if (pending) {
+            if (c < pixelEnd) {
+                *at++ = static_cast<unsigned char>(c);
+                suffixes[free] = static_cast<std::uint8_t>(c);
+            } else {
+                // A string is written below the stack's end, then copied into the row when it
+                // fits. A repeat is the previous string and its own first pixel.
+                const bool repeat = c == free;
+                std::uint8_t* top = nullptr;
+                if (c > lastPixel && c <= free)
+                    top = PushString(prefixes, suffixes, lastPixel, repeat ? prior : c, stackEnd - (repeat ? 1 : 0), stack);
+                if (!top || stackEnd - top > end - at) {
+                    left = static_cast<std::int16_t>(c);
+                    break;
+                }
+                if (repeat)
+                    stackEnd[-1] = *top;
+                suffixes[free] = *top;
+                for (const std::uint8_t* from = top; from != stackEnd;)
+                    *at++ = *from++;
+            }
+            prefixes[free++] = static_cast<std::uint16_t>(prior);
+            prior = c;
+        }
+        if (free == freeLimit) {
+            if (codeWidth < static_cast<unsigned>(maxWidth)) {
+                ++codeWidth;
+                freeLimit *= 2;
+                codeBits = (1u << codeWidth) - 1;
+                widenedAt = bit;
+            }
+            quickEnd = free < tableEnd ? wholeCodeEnd(static_cast<int>(codeWidth)) : 0;
+        }
+    }
+
+    if (bit != start) {
+        setReadBit(bit);
+        code = left == kNoCode ? static_cast<std::int16_t>(prior) : left;
+        codeMask = static_cast<std::int16_t>(1u << (bit == widenedAt ? codeWidth - 1 : codeWidth));
+    }
+    width = currentWidth = static_cast<std::int16_t>(codeWidth);
+    nextFree = static_cast<std::int16_t>(free);
+    limit = static_cast<std::int16_t>(freeLimit);
+    previousCode = static_cast<std::int16_t>(prior);
+    unsigned first = prior;
+    while (first > lastPixel)
+        first = prefixes[first];
+    firstChar = static_cast<std::int16_t>(first);
+    row = at;
+    return left;
+}
+
+unsigned char* GifDecoder::decodeCode(std::int16_t code, unsigned char* at, unsigned char* end)
+{
+    if (code < 0) {
+        ended = true;
+        return at;
+    }
+    if (nextFree == tableSize && code != clearCode) {
+        stop(kOverflow);  // a full table must be followed by a clear code
+        return at;
+    }
+    if (code == clearCode) {
+        restart();
+    } else if (code == endCode) {
+        ended = true;
+        return at;
+    } else if (code > nextFree) {
+        stop(kBadCode);
+        return at;
+    } else {
+        const bool repeat = code == nextFree;  // the previous string and its own first pixel
+        const bool fits = (!repeat || push(static_cast<std::uint8_t>(firstChar)) == 0) &&
+                          pushString(repeat ? previousCode : code);
+        if (!fits) {
+            stop(kOverflow);
+            return at;
+        }
+        addString(code, stack[tableSize - stackDepth]);
+    }
+    return popInto(at, end);
 }
 
 std::int16_t GifDecoder::term() { return status(); }

@@ -45,6 +45,13 @@ public:
 private:
     // clear, then skip clear codes; the code found must be a pixel or the end code.
     void restart();
+    // Decodes codes into the row from at on until end, the data end or a stop; the stack is empty.
+    void decodeRow(unsigned char* at, unsigned char* end);
+    // Pixels, and strings that fit in the row, until the row is full or a code needs decodeCode:
+    // answers that code, read and not decoded yet, or -2 when it stopped before reading one.
+    std::int16_t quickCodes(unsigned char*& at, unsigned char* end);
+    // Any one code, on the members; answers where the row goes on.
+    unsigned char* decodeCode(std::int16_t code, unsigned char* at, unsigned char* end);
     // Pushes the string of a code, last pixel first; answers whether it fitted on the stack.
     bool pushString(std::int16_t code);
     unsigned char* popInto(unsigned char* at, unsigned char* end);

@@ -27,7 +27,16 @@ std::int16_t iCodeStream::getbyte()
     return block[position++];
 }
 
-std::int16_t iCodeStream::getcode() { return nextCode(); }
+std::int16_t iCodeStream::getcode()
+{
+    const unsigned bit = readBit();
+    if (bit >= wholeCodeEnd(width))
+        return nextCodeAcrossBlocks();
+    code = static_cast<std::int16_t>(codeAt(bit, (1u << width) - 1));
+    codeMask = static_cast<std::int16_t>(1 << width);
+    setReadBit(bit + static_cast<unsigned>(width));
+    return code;
+}
 
 // Takes the bits of the code a run at a time, bit 0 of each byte first, fetching bytes (and
 // sub-blocks) as they are used up.

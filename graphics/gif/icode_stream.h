@@ -3,6 +3,7 @@
 // The stream belongs to the caller: it is read here, never repositioned or closed.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -19,10 +20,18 @@ public:
     std::int16_t getcode();
 
 protected:
-    // getbyte and getcode, inline for the decoder's loop.
+    // getbyte, inline for the code readers.
     std::int16_t nextByte() { return position < count ? block[position++] : getbyte(); }
-    std::int16_t nextCode();
     std::int16_t nextCodeAcrossBlocks();
+
+    // For loops that take many codes: the read position as a bit index into block. A code that
+    // starts below wholeCodeEnd lies wholly in the sub-block's data and is taken from block at
+    // once (codeAt); setReadBit puts the position back into position, byte and byteMask.
+    static constexpr unsigned kNotInBlock = 1u << 20;  // the current byte is not block's
+    unsigned readBit() const;
+    unsigned wholeCodeEnd(int codeWidth) const;
+    unsigned codeAt(unsigned bit, unsigned mask) const;
+    void setReadBit(unsigned bit);
 
     std::FILE* fp;
     std::uint8_t block[255] = {};
@@ -35,21 +44,32 @@ protected:
     std::int16_t codeMask = 1;  // the next bit of code
 };
 
-// A code of at most 12 bits ends within the current byte and the two after it: when the
-// sub-block still holds those, the code is taken from them at once.
-inline std::int16_t iCodeStream::nextCode()
+inline unsigned iCodeStream::readBit() const
 {
-    if (count - position < 2)
-        return nextCodeAcrossBlocks();
-    const int next = byteMask == 0x80 ? 8 : std::countr_zero(byteMask) + 1;  // next unread bit of byte
-    const unsigned window = byte | unsigned{block[position]} << 8 | unsigned{block[position + 1]} << 16;
-    code = static_cast<std::int16_t>(window >> next & ((1u << width) - 1));
-    const int last = next + width - 1;  // the window's bit that ends the code
-    if (last >= 8) {
-        position = static_cast<std::int16_t>(position + last / 8);
+    if (byteMask == 0x80)
+        return static_cast<unsigned>(position) * 8;
+    if (position == 0 || block[position - 1] != byte)
+        return kNotInBlock;
+    return static_cast<unsigned>(position - 1) * 8 + static_cast<unsigned>(std::countr_zero(byteMask)) + 1;
+}
+
+// codeAt reads the four bytes from the code's first one on.
+inline unsigned iCodeStream::wholeCodeEnd(int codeWidth) const
+{
+    return static_cast<unsigned>(std::clamp(count * 8 - codeWidth + 1, 0, (static_cast<int>(sizeof block) - 3) * 8));
+}
+
+inline unsigned iCodeStream::codeAt(unsigned bit, unsigned mask) const
+{
+    const std::uint8_t* const at = block + (bit >> 3);
+    const unsigned window = at[0] | unsigned{at[1]} << 8 | unsigned{at[2]} << 16 | unsigned{at[3]} << 24;
+    return window >> (bit & 7) & mask;
+}
+
+inline void iCodeStream::setReadBit(unsigned bit)
+{
+    position = static_cast<std::int16_t>((bit + 7) >> 3);
+    byteMask = static_cast<std::uint8_t>(1u << ((bit + 7) & 7));
+    if (position > 0)
         byte = block[position - 1];
-    }
-    byteMask = static_cast<std::uint8_t>(1u << (last % 8));
-    codeMask = static_cast<std::int16_t>(1 << width);
-    return code;
 }
