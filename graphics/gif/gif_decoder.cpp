@@ -17,22 +17,6 @@ T* NewZeroed(std::size_t count)
 {
     return new (std::nothrow) T[count]();
 }
-
-// Writes the string of code below top, last pixel first, no lower than bottom; answers where its
-// first pixel went, or nullptr when it does not fit.
-std::uint8_t* PushString(const std::uint16_t* prefix, const std::uint8_t* suffix, unsigned endCode, unsigned code,
-                         std::uint8_t* top, const std::uint8_t* bottom)
-{
-    for (; code > endCode; code = prefix[code]) {
-        if (top == bottom)
-            return nullptr;
-        *--top = suffix[code];
-    }
-    if (top == bottom)
-        return nullptr;
-    *--top = static_cast<std::uint8_t>(code);
-    return top;
-}
 }  // namespace
 
 GifDecoder::GifDecoder(std::FILE* fp_, std::int16_t minCodeSize, std::int16_t rowWidth_)
@@ -114,11 +98,17 @@ void GifDecoder::restart()
 
 bool GifDecoder::pushString(std::int16_t code)
 {
-    std::uint8_t* const top = PushString(prefix, suffix, static_cast<unsigned>(endCode), static_cast<unsigned>(code),
-                                         stack + tableSize - stackDepth, stack);
-    if (top)
-        stackDepth = static_cast<std::int16_t>(stack + tableSize - top);
-    return top != nullptr;
+    std::uint8_t* top = stack + tableSize - stackDepth;  // the pixel popped next
+    for (; code > endCode; code = static_cast<std::int16_t>(prefix[code])) {
+        if (top == stack)
+            return false;
+        *--top = suffix[code];
+    }
+    if (top == stack)
+        return false;
+    *--top = static_cast<std::uint8_t>(code);
+    stackDepth = static_cast<std::int16_t>(stack + tableSize - top);
+    return true;
 }
 
 unsigned char* GifDecoder::popInto(unsigned char* at, unsigned char* end)
@@ -163,7 +153,7 @@ std::int16_t GifDecoder::decode(unsigned char* destination, std::int16_t n)
     std::int16_t copied = 0;
     if (rowBuffer) {
         unsigned char* const end = rowBuffer + rowWidth;
-        unsigned char* const at = popInto(rowBuffer, end);
+        unsigned char* const at = stackDepth > 0 ? popInto(rowBuffer, end) : rowBuffer;
         if (at < end && !ended)
             decodeRow(at, end);
         copied = std::clamp<std::int16_t>(n, 0, rowWidth);
@@ -192,105 +182,122 @@ std::int16_t GifDecoder::quickCodes(unsigned char*& row, unsigned char* const en
 {
     std::uint16_t* const prefixes = prefix;
     std::uint8_t* const suffixes = suffix;
-    std::uint8_t* const stackEnd = stack + tableSize;
     const auto pixelEnd = static_cast<unsigned>(clearCode);
-    const auto lastPixel = static_cast<unsigned>(endCode);  // the end code ends every prefix walk
-    const auto tableEnd = static_cast<unsigned>(tableSize);
+    auto free = static_cast<std::size_t>(nextFree);
+    auto freeLimit = static_cast<std::size_t>(limit);
+    // A full table leaves its next code, which must be the clear code, to decodeCode; so does a
+    // table that clear has left at its limit, which then no longer widens.
+    if (free >= freeLimit)
+        return kNoCode;
     unsigned start = readBit();  // nothing was taken from block while bit is still start
     unsigned bit = start;
     auto codeWidth = static_cast<unsigned>(currentWidth);
     unsigned codeBits = (1u << codeWidth) - 1;
-    auto free = static_cast<unsigned>(nextFree);
-    auto freeLimit = static_cast<unsigned>(limit);
-    // A full table leaves its next code, which must be the clear code, to decodeCode.
-    unsigned quickEnd = free < tableEnd ? wholeCodeEnd(static_cast<int>(codeWidth)) : 0;
+    unsigned quickEnd = wholeCodeEnd(static_cast<int>(codeWidth));
     unsigned widenedAt = ~0u;  // bit when the width grew
     auto prior = static_cast<unsigned>(previousCode);
+    auto first = static_cast<unsigned>(firstChar);  // of the last string; the last pixel is prior
     unsigned char* at = row;
     std::int16_t left = kNoCode;
-    while (at < end) {
-        unsigned c = 0;
-        bool pending = true;  // c is read and not decoded yet
-        if (bit < quickEnd) {
-            // Pixels, up to the row's end, the limit and the last code taken at once.
-            const unsigned run = std::min(static_cast<unsigned>(end - at), freeLimit - free);
-            const unsigned runEnd = std::min(quickEnd, bit + run * codeWidth);
-            do {
-                c = codeAt(bit, codeBits);
-                bit += codeWidth;
-                if (c >= pixelEnd)
-                    break;
-                *at++ = static_cast<unsigned char>(c);
-                suffixes[free] = static_cast<std::uint8_t>(c);
-                prefixes[free++] = static_cast<std::uint16_t>(prior);
-                prior = c;
-            } while (bit < runEnd);
-            pending = c >= pixelEnd;
-        } else if (free < tableEnd) {
-            // A code across the sub-block's end, or beyond the bytes codeAt reads.
-            if (bit != start)
-                setReadBit(bit);
-            width = static_cast<std::int16_t>(codeWidth);
-            const std::int16_t next = nextCodeAcrossBlocks();
-            start = bit = readBit();
-            widenedAt = ~0u;
-            quickEnd = wholeCodeEnd(static_cast<int>(codeWidth));
-            if (next < 0) {
-                left = next;
-                break;
-            }
-            c = static_cast<unsigned>(next);
-        } else {
-            break;
+    const auto putReadBack = [&] {
+        if (bit != start) {
+            setReadBit(bit);
+            code = left == kNoCode ? static_cast<std::int16_t>(prior) : left;
+            codeMask = static_cast<std::int16_t>(1u << (bit == widenedAt ? codeWidth - 1 : codeWidth));
         }
-        if (pending) {
-            if (c < pixelEnd) {
-                *at++ = static_cast<unsigned char>(c);
-                suffixes[free] = static_cast<std::uint8_t>(c);
+    };
+    // Codes up to runEnd need no check of the row's end, the limit or the sub-block's end: each
+    // takes a table entry, and at least that many positions of the row are left.
+    unsigned runEnd = bit;
+    for (;;) {
+        unsigned c;
+        if (bit < runEnd) {
+            c = codeAt(bit, codeBits);
+            bit += codeWidth;
+        } else {
+            if (free == freeLimit) {
+                if (codeWidth < static_cast<unsigned>(maxWidth)) {
+                    ++codeWidth;
+                    freeLimit *= 2;
+                    codeBits = (1u << codeWidth) - 1;
+                    widenedAt = bit;
+                }
+                quickEnd = free < static_cast<std::size_t>(tableSize) ? wholeCodeEnd(static_cast<int>(codeWidth)) : 0;
+            }
+            if (at == end)
+                break;
+            if (bit < quickEnd) {
+                const auto run = static_cast<unsigned>(std::min(static_cast<std::size_t>(end - at), freeLimit - free));
+                runEnd = std::min(quickEnd, bit + run * codeWidth);
+                continue;
+            }
+            if (free >= static_cast<std::size_t>(tableSize))
+                break;
+            if (bit + codeWidth <= static_cast<unsigned>(count) * 8) {
+                c = lastCodeAt(bit, codeWidth);
+                bit += codeWidth;
             } else {
-                // A string is written below the stack's end, then copied into the row when it
-                // fits. A repeat is the previous string and its own first pixel.
-                const bool repeat = c == free;
-                std::uint8_t* top = nullptr;
-                if (c > lastPixel && c <= free)
-                    top = PushString(prefixes, suffixes, lastPixel, repeat ? prior : c, stackEnd - (repeat ? 1 : 0), stack);
-                if (!top || stackEnd - top > end - at) {
-                    left = static_cast<std::int16_t>(c);
+                // A code across the sub-block's end.
+                putReadBack();
+                width = static_cast<std::int16_t>(codeWidth);
+                const std::int16_t next = nextCodeAcrossBlocks();
+                start = bit = runEnd = readBit();
+                widenedAt = ~0u;
+                quickEnd = wholeCodeEnd(static_cast<int>(codeWidth));
+                if (next < 0) {
+                    left = next;
                     break;
                 }
-                if (repeat)
-                    stackEnd[-1] = *top;
-                suffixes[free] = *top;
-                for (const std::uint8_t* from = top; from != stackEnd;)
-                    *at++ = *from++;
+                c = static_cast<unsigned>(next);
             }
-            prefixes[free++] = static_cast<std::uint16_t>(prior);
-            prior = c;
         }
-        if (free == freeLimit) {
-            if (codeWidth < static_cast<unsigned>(maxWidth)) {
-                ++codeWidth;
-                freeLimit *= 2;
-                codeBits = (1u << codeWidth) - 1;
-                widenedAt = bit;
+        if (c < pixelEnd) {  // a pixel, the most frequent code
+            *at++ = static_cast<unsigned char>(c);
+            suffixes[free] = static_cast<std::uint8_t>(c);
+        } else {
+            // A string goes straight into the row when it fits: its length from a walk along the
+            // prefixes, then its pixels from its end backwards. A repeat is the previous string
+            // and its own first pixel. A walk longer than the row or the stack can hold is left
+            // to decodeCode, which also ends any walk the table would not end.
+            const auto lastPixel = static_cast<unsigned>(endCode);  // the end code ends every prefix walk
+            if (c <= lastPixel || c > free) {
+                left = static_cast<std::int16_t>(c);
+                break;
             }
-            quickEnd = free < tableEnd ? wholeCodeEnd(static_cast<int>(codeWidth)) : 0;
+            const bool repeat = c == free;
+            unsigned walk = repeat ? prior : c;
+            const unsigned room = std::min(static_cast<unsigned>(end - at), static_cast<unsigned>(tableSize));
+            unsigned length = repeat ? 2 : 1;
+            for (unsigned k = walk; k > lastPixel; k = prefixes[k])
+                if (++length > room)
+                    break;
+            if (length > room) {
+                left = static_cast<std::int16_t>(c);
+                break;
+            }
+            unsigned char* pixel = at + length - (repeat ? 1 : 0);
+            for (; walk > lastPixel; walk = prefixes[walk])
+                *--pixel = suffixes[walk];
+            *at = static_cast<unsigned char>(walk);
+            if (repeat)
+                at[length - 1] = static_cast<unsigned char>(walk);
+            suffixes[free] = static_cast<std::uint8_t>(walk);
+            first = walk;
+            at += length;
+            // The run counted one position for this code.
+            const unsigned extra = (length - 1) * codeWidth;
+            runEnd = runEnd > bit + extra ? runEnd - extra : bit;
         }
+        prefixes[free++] = static_cast<std::uint16_t>(prior);
+        prior = c;
     }
 
-    if (bit != start) {
-        setReadBit(bit);
-        code = left == kNoCode ? static_cast<std::int16_t>(prior) : left;
-        codeMask = static_cast<std::int16_t>(1u << (bit == widenedAt ? codeWidth - 1 : codeWidth));
-    }
+    putReadBack();
     width = currentWidth = static_cast<std::int16_t>(codeWidth);
     nextFree = static_cast<std::int16_t>(free);
     limit = static_cast<std::int16_t>(freeLimit);
     previousCode = static_cast<std::int16_t>(prior);
-    unsigned first = prior;
-    while (first > lastPixel)
-        first = prefixes[first];
-    firstChar = static_cast<std::int16_t>(first);
+    firstChar = static_cast<std::int16_t>(prior < pixelEnd ? prior : first);
     row = at;
     return left;
 }

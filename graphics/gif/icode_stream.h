@@ -26,11 +26,13 @@ protected:
 
     // For loops that take many codes: the read position as a bit index into block. A code that
     // starts below wholeCodeEnd lies wholly in the sub-block's data and is taken from block at
-    // once (codeAt); setReadBit puts the position back into position, byte and byteMask.
+    // once (codeAt); so is one in the last bytes of the data, more slowly (lastCodeAt).
+    // setReadBit puts the position back into position, byte and byteMask.
     static constexpr unsigned kNotInBlock = 1u << 20;  // the current byte is not block's
     unsigned readBit() const;
     unsigned wholeCodeEnd(int codeWidth) const;
     unsigned codeAt(unsigned bit, unsigned mask) const;
+    unsigned lastCodeAt(unsigned bit, unsigned codeWidth) const;
     void setReadBit(unsigned bit);
 
     std::FILE* fp;
@@ -64,6 +66,15 @@ inline unsigned iCodeStream::codeAt(unsigned bit, unsigned mask) const
     const std::uint8_t* const at = block + (bit >> 3);
     const unsigned window = at[0] | unsigned{at[1]} << 8 | unsigned{at[2]} << 16 | unsigned{at[3]} << 24;
     return window >> (bit & 7) & mask;
+}
+
+// Reads no byte behind the code's last one.
+inline unsigned iCodeStream::lastCodeAt(unsigned bit, unsigned codeWidth) const
+{
+    unsigned window = 0;
+    for (unsigned at = bit >> 3, shift = 0; at <= (bit + codeWidth - 1) >> 3; ++at, shift += 8)
+        window |= unsigned{block[at]} << shift;
+    return window >> (bit & 7) & ((1u << codeWidth) - 1);
 }
 
 inline void iCodeStream::setReadBit(unsigned bit)

@@ -69,6 +69,8 @@ TEST(LzwCodec, ImagesRoundTripAtEveryCodeSize)
             {"one column", Noise(1, 100, colors, m + 300u)},
             {"one pixel", Pixels(1, 1, {static_cast<std::uint8_t>(colors - 1)})},
             {"one colour", Pixels(64, 64, std::vector<std::uint8_t>(64 * 64, 1))},
+            {"one colour in wide rows (strings longer than what is left of a sub-block)",
+             Pixels(2048, 16, std::vector<std::uint8_t>(2048 * 16, 1))},
         };
         for (const auto& c : cases) {
             const Decoded decoded = DecodeImage(EncodeImage(c.image, m), m, c.image.width, c.image.height);
