@@ -211,7 +211,7 @@ std::int16_t GifDecoder::quickCodes(unsigned char*& row, unsigned char* const en
     unsigned runEnd = bit;
     for (;;) {
         unsigned c;
-        if (bit < runEnd) {
+        if (bit < runEnd) [[likely]] {
             c = codeAt(bit, codeBits);
             bit += codeWidth;
         } else {
@@ -251,7 +251,7 @@ std::int16_t GifDecoder::quickCodes(unsigned char*& row, unsigned char* const en
                 c = static_cast<unsigned>(next);
             }
         }
-        if (c < pixelEnd) {  // a pixel, the most frequent code
+        if (c < pixelEnd) [[likely]] {  // a pixel, the most frequent code
             *at++ = static_cast<unsigned char>(c);
             suffixes[free] = static_cast<std::uint8_t>(c);
         } else {
