@@ -92,6 +92,17 @@ std::optional<std::string> MatchName(const std::filesystem::path& folder, const 
 Resolved Resolve(const DosLocation& location)
 {
     Resolved resolved{{location.drive, {}}, DriveRoot(location.drive)};
+    // A path that exists as written names itself: only otherwise is each name looked for in its
+    // folder, whose listing is read when the name is not there in the case given.
+    std::filesystem::path written = resolved.host;
+    for (const std::string& name : location.names)
+        written /= name;
+    std::error_code error;
+    if (!location.names.empty() && std::filesystem::exists(std::filesystem::symlink_status(written, error))) {
+        resolved.dos.names = location.names;
+        resolved.host = std::move(written);
+        return resolved;
+    }
     bool searching = true;  // below a name that does not exist nothing can be found
     for (const std::string& name : location.names) {
         std::optional<std::string> found = searching ? MatchName(resolved.host, name) : std::nullopt;
