@@ -207,11 +207,12 @@ std::int16_t GifDecoder::quickCodes(unsigned char*& row, unsigned char* const en
         }
     };
     // Codes up to runEnd need no check of the row's end, the limit or the sub-block's end: each
-    // takes a table entry, and at least that many positions of the row are left.
-    unsigned runEnd = bit;
+    // takes a table entry, and at least that many positions of the row are left. A string takes
+    // more positions and moves runEnd back, below bit when the row may not hold the next code.
+    auto runEnd = static_cast<int>(bit);
     for (;;) {
         unsigned c;
-        if (bit < runEnd) [[likely]] {
+        if (static_cast<int>(bit) < runEnd) [[likely]] {
             c = codeAt(bit, codeBits);
             bit += codeWidth;
         } else {
@@ -228,7 +229,7 @@ std::int16_t GifDecoder::quickCodes(unsigned char*& row, unsigned char* const en
                 break;
             if (bit < quickEnd) {
                 const auto run = static_cast<unsigned>(std::min(static_cast<std::size_t>(end - at), freeLimit - free));
-                runEnd = std::min(quickEnd, bit + run * codeWidth);
+                runEnd = static_cast<int>(std::min(quickEnd, bit + run * codeWidth));
                 continue;
             }
             if (free >= static_cast<std::size_t>(tableSize))
@@ -241,7 +242,8 @@ std::int16_t GifDecoder::quickCodes(unsigned char*& row, unsigned char* const en
                 putReadBack();
                 width = static_cast<std::int16_t>(codeWidth);
                 const std::int16_t next = nextCodeAcrossBlocks();
-                start = bit = runEnd = readBit();
+                start = bit = readBit();
+                runEnd = static_cast<int>(bit);
                 widenedAt = ~0u;
                 quickEnd = wholeCodeEnd(static_cast<int>(codeWidth));
                 if (next < 0) {
@@ -284,9 +286,7 @@ std::int16_t GifDecoder::quickCodes(unsigned char*& row, unsigned char* const en
             suffixes[free] = static_cast<std::uint8_t>(walk);
             first = walk;
             at += length;
-            // The run counted one position for this code.
-            const unsigned extra = (length - 1) * codeWidth;
-            runEnd = runEnd > bit + extra ? runEnd - extra : bit;
+            runEnd -= static_cast<int>((length - 1) * codeWidth);
         }
         prefixes[free++] = static_cast<std::uint16_t>(prior);
         prior = c;
