@@ -2,6 +2,8 @@
 // "Movie Editor" (dialog 101), the file-open dialog with the editor's controls for a frame's
 // number, file and time, the Loop and Random switches and the movie file's name. Their file
 // controls carry the numbers and styles of the common dialog's own file-open template.
+#include <vector>
+
 #include "platform/bwcc/bwcc.h"
 #include "platform/commdlg/file_dialog.h"
 #include "platform/controls/controls.h"
@@ -27,27 +29,24 @@ constexpr DWORD kDrivesStyle =
 constexpr DWORD kButton = BS_PUSHBUTTON | kTab;
 constexpr DWORD kBitmapButton = BWCC_BITMAP_STYLE | kTab;
 
-const platform::resource::DialogRegistration open_dialog{KINDAVO_RESOURCE_MODULE, {1537}, DialogTemplate{
-    .style = kDialogStyle, .x = 36, .y = 24, .cx = 264, .cy = 134,
-    .caption = "Open", .font_face = "Helv", .point_size = 8,
-    .controls = {
-        DialogControl{"STATIC", "File &Name:", id::kFileNameLabel, 6, 6, 76, 9, SS_LEFT},
-        DialogControl{"EDIT", "", id::kFileName, 6, 16, 90, 12, kFileNameStyle},
-        DialogControl{"LISTBOX", "", id::kFiles, 6, 32, 90, 68, kListStyle},
-        DialogControl{"STATIC", "&Directories:", -1, 110, 6, 92, 9, SS_LEFT},
-        DialogControl{"STATIC", "", id::kDirectory, 110, 18, 92, 9, kDirectoryStyle},
-        DialogControl{"LISTBOX", "", id::kDirectories, 110, 32, 92, 68, kListStyle},
-        DialogControl{"STATIC", "List Files of &Type:", id::kTypesLabel, 6, 104, 90, 9, SS_LEFT},
-        DialogControl{"COMBOBOX", "", id::kTypes, 6, 114, 90, 68, kTypesStyle},
-        DialogControl{"STATIC", "Dri&ves:", id::kDrivesLabel, 110, 104, 92, 9, SS_LEFT},
-        DialogControl{"COMBOBOX", "", id::kDrives, 110, 114, 92, 68, kDrivesStyle},
+// The file dialog's layout, with the read-only box, BWCC OK and Cancel buttons in group frames and
+// the program's icon at the right.
+DialogTemplate OpenTemplate()
+{
+    std::vector<DialogControl> controls = FileDialogLayoutControls();
+    controls.insert(controls.end(), {
         DialogControl{"BUTTON", "&Read Only", id::kReadOnly, 208, 80, 50, 12, BS_AUTOCHECKBOX | kTab},
         DialogControl{BWCC_BUTTON_CLASS, "", IDOK, 215, 13, 37, 25, BS_DEFPUSHBUTTON | kTab},
         DialogControl{BWCC_BUTTON_CLASS, "", IDCANCEL, 215, 45, 37, 25, kButton},
         DialogControl{BWCC_SHADE_CLASS, "", -1, 213, 11, 41, 29, BWCC_SHADE_GROUP},
         DialogControl{BWCC_SHADE_CLASS, "", -1, 213, 43, 41, 29, BWCC_SHADE_GROUP},
         DialogControl{"STATIC", "I1", -1, 224, 102, 18, 20, SS_ICON},
-    }}};
+    });
+    return DialogTemplate{.style = kDialogStyle, .x = 36, .y = 24, .cx = 264, .cy = 134, .caption = "Open",
+                          .font_face = "Helv", .point_size = 8, .controls = std::move(controls)};
+}
+
+const platform::resource::DialogRegistration open_dialog{KINDAVO_RESOURCE_MODULE, {1537}, OpenTemplate()};
 
 const platform::resource::DialogRegistration movie_editor{KINDAVO_RESOURCE_MODULE, {101}, DialogTemplate{
     .style = kDialogStyle, .x = 36, .y = 24, .cx = 264, .cy = 183,
