@@ -4,7 +4,8 @@
 # (11 by default) on the cores CORES names (taskset, when given), with its median. The runs share
 # one prefix, as a user's starts do, after a first start that is not counted (it writes the
 # profiles); the program is ended after its signal. The platform's own floor is timed in the same
-# runs: bench/qt_floor showing a window with a menu bar, to its first wait.
+# runs: the build's bench/qt_floor (from platform/host) showing a window with a menu bar, to its
+# first wait.
 # Usage: bench/tolvarin_startup.sh <build-dir>     environment: RUNS, CORES
 set -euo pipefail
 build=$(cd "$1" && pwd)

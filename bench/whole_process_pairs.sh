@@ -4,8 +4,8 @@
 # writing its stereogram to a file. The runs alternate, RUNS times each (7 by default), on the
 # cores CORES names (taskset, when given); the medians, their ratios, the cost per pixel (the
 # slope from 1200 to 4800) and the fixed start-up (a 16 x 16 map) are printed, the latter beside
-# the platform's own floor (bench/qt_floor: Qt Widgets alone making its application, timed in the
-# same runs), with the peak memory of a 4000 x 3000 picture stereogram.
+# the platform's own floor (the build's bench/qt_floor, from platform/host: Qt Widgets alone making
+# its application, timed in the same runs), with the peak memory of a 4000 x 3000 picture stereogram.
 # Usage: bench/whole_process_pairs.sh <build-dir>     environment: RUNS, CORES
 set -euo pipefail
 build=$(cd "$1" && pwd)
