@@ -16,8 +16,6 @@ namespace {
 
 bool SupportedDepth(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24; }
 
-std::size_t Stride(int width, int bits) { return std::size_t((std::int64_t(width) * bits + 31) / 32 * 4); }
-
 // The header of a call, checked: uncompressed, one plane, a depth the rows can have.
 const BITMAPINFOHEADER* CheckedHeader(const BITMAPINFO* info)
 {
@@ -104,7 +102,7 @@ int WriteRows(BitmapObject& bitmap, UINT start, UINT lines, const void* bits, co
     const bool copy_indices = depth == 8 && lookup.identity;
     std::unordered_map<Rgb, BYTE> cache;
 
-    const std::size_t stride = Stride(int(header.biWidth), depth);
+    const std::size_t stride = DibRowBytes(header.biWidth, depth);
     const int width = std::min(int(header.biWidth), bitmap.width);
     const auto* rows = static_cast<const BYTE*>(bits);
     for (int s = int(start); s < end; ++s) {
@@ -228,7 +226,7 @@ int GetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start, UINT lines, void* b
     header.biHeight = bitmap->height;
     header.biPlanes = 1;
     header.biCompression = BI_RGB;
-    const std::size_t stride = Stride(bitmap->width, depth);
+    const std::size_t stride = DibRowBytes(bitmap->width, depth);
     header.biSizeImage = DWORD(stride * std::size_t(bitmap->height));
 
     ColourTable table;

@@ -36,6 +36,8 @@ void UnpackBits1(const BYTE* packed, int width, BYTE zero, BYTE one, BYTE* out)
 }
 }  // namespace
 
+std::size_t DibRowBytes(std::int64_t width, int bits) { return std::size_t((width * bits + 31) / 32 * 4); }
+
 void UnpackRowMapped(const BYTE* packed, int bits_pixel, int width, const BYTE* map, BYTE* indices)
 {
     switch (bits_pixel) {

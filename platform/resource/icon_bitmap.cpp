@@ -17,8 +17,6 @@ bool ReadAt(std::span<const std::byte> bytes, std::size_t at, T& value)
     return true;
 }
 
-std::size_t RowBytes(int width, int bits) { return (std::size_t(width) * std::size_t(bits) + 31) / 32 * 4; }
-
 // One entry: its header, colour table, colour rows (bottom row first), then the mask rows, where
 // a set bit leaves the pixel out.
 IconBitmap DecodeEntry(std::span<const std::byte> entry)
@@ -36,9 +34,9 @@ IconBitmap DecodeEntry(std::span<const std::byte> entry)
         return {};
     const std::size_t table = header.biSize;
     const std::size_t colour_rows = table + colours * 4;
-    const std::size_t colour_stride = RowBytes(width, bits);
+    const std::size_t colour_stride = gdi::DibRowBytes(width, bits);
     const std::size_t mask_rows = colour_rows + colour_stride * std::size_t(height);
-    const std::size_t mask_stride = RowBytes(width, 1);
+    const std::size_t mask_stride = gdi::DibRowBytes(width, 1);
     if (entry.size() < mask_rows || entry.size() - mask_rows < mask_stride * std::size_t(height))
         return {};
     const auto* bytes = reinterpret_cast<const BYTE*>(entry.data());

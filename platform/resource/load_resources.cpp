@@ -9,6 +9,7 @@
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/dib.h"
+#include "platform/gdi/row_packing.h"
 #include "platform/resource/module_resources.h"
 #include "platform/user/menu.h"
 #include "platform/gdi/surface.h"
@@ -44,11 +45,11 @@ const BITMAPINFO* BitmapInfoOf(std::span<const std::byte> file, const std::byte*
     const auto* info = reinterpret_cast<const BITMAPINFO*>(file.data() + sizeof header);
     BITMAPINFOHEADER info_header;
     std::memcpy(static_cast<void*>(&info_header), file.data() + sizeof header, sizeof info_header);
-    const std::uint64_t stride = (std::uint64_t(info_header.biWidth) * info_header.biBitCount + 31) / 32 * 4;
     const std::uint64_t height = info_header.biHeight < 0 ? 0 : std::uint64_t(info_header.biHeight);
     if (header.bfType != 0x4D42 || info_header.biSize != sizeof(BITMAPINFOHEADER) || info_header.biWidth <= 0 ||
         height == 0 || info_header.biCompression != BI_RGB || header.bfOffBits > file.size() ||
-        file.size() - header.bfOffBits < stride * height)
+        file.size() - header.bfOffBits <
+            platform::gdi::DibRowBytes(info_header.biWidth, info_header.biBitCount) * height)
         return nullptr;
     *bits = file.data() + header.bfOffBits;
     return info;
