@@ -95,13 +95,6 @@ QIcon MdiMenuIcon()
     return QIcon(none);
 }
 
-void UseLayerStyle()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    QApplication::setStyle(new LayerStyle);
-}
+void UseLayerStyle() { QApplication::setStyle(new LayerStyle); }
 
 }  // namespace platform::user

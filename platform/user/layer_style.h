@@ -12,7 +12,7 @@ namespace platform::user {
 // The icon of an MDI child frame's menu button: none, a transparent 16-pixel square.
 QIcon MdiMenuIcon();
 
-// Makes the layer's style the application's style; later calls do nothing.
+// Makes the layer's style the application's style; the layer's one-time set-up calls it.
 void UseLayerStyle();
 
 }  // namespace platform::user
