@@ -42,10 +42,9 @@ TColorWnd::~TColorWnd()
     DeleteObject(Palette);
 }
 
-bool TColorWnd::CanClose()
+void TColorWnd::Detached()
 {
     ::SendMessage(FrameWnd, WM_COLORWNDCLOSED, 0, 0);
-    return true;
 }
 
 void TColorWnd::SetupWindow()

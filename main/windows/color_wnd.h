@@ -1,7 +1,7 @@
 // TColorWnd, the colour table: an MDI child that shows the palette of a picture as a grid of
 // numbered 24 x 24 cells, 16 a row, each labelled in the inverse of its colour. Only whole rows
 // are shown, so a palette of fewer than 16 entries shows an empty client area. There is at most
-// one table; the frame points it at the active picture and hears from it when it closes.
+// one table; the frame points it at the active picture and hears from it when its window is gone.
 //
 // The table keeps a palette of its own with the picture's entries, taken when it is pointed at
 // the picture: whatever the picture window later does with its palette (greying, replacing or
@@ -29,8 +29,6 @@ public:
     TColorWnd(TMDIClient& parent, const char* title, std::int16_t width, std::int16_t height);
     ~TColorWnd() override;
 
-    // Tells the frame that the table goes; the table always agrees to close.
-    bool CanClose() override;
     const char* GetClassName() override { return "TColorWnd"; }
     // Sets the height for the colour count and places the window at the client's top-left corner.
     void SetupWindow() override;
@@ -55,6 +53,9 @@ public:
 
 protected:
     void Paint(TDC& dc, bool erase, TRect& rect) override;
+    // Tells the frame that the table is gone, once its window is destroyed: being asked to
+    // close (by a Close All that another window then refuses) is not closing.
+    void Detached() override;
 
 private:
     std::int16_t Rows() const { return static_cast<std::int16_t>(Colors / kCellsPerRow); }

@@ -14,7 +14,9 @@
 #include "main/app/tolvarin_commands.h"
 #include "main/windows/color_wnd.h"
 #include "main/windows/velks_wnd.h"
+#include "platform/dialog/dialog_automation.h"
 #include "platform/gdi/gdi.h"
+#include "platform/owl/mdi.h"
 #include "platform/owl/scroller.h"
 #include "platform/user/automation.h"
 #include "platform/user/clipboard.h"
@@ -29,9 +31,11 @@ namespace {
 
 using namespace tolvarin::test;
 namespace automation = platform::user::automation;
+namespace dialog_automation = platform::dialog::automation;
 
 constexpr int kEditMenu = 1;
 constexpr int kGraphicsMenu = 2;
+constexpr int kWindowMenu = 4;
 
 std::uint32_t Rgb(const PALETTEENTRY& c) { return std::uint32_t(c.peRed) << 16 | c.peGreen << 8 | c.peBlue; }
 
@@ -292,6 +296,54 @@ TEST_F(ColorTableTest, CopyWithTheTableActivePutsItsGridOnTheClipboard)
     ASSERT_TRUE(automation::ChooseMenuItem(frame->HWindow, kEditMenu, CM_EDITCOPY));
     Settle();
     EXPECT_EQ(automation::ClipboardImage().Height(), 48);
+}
+
+// Close All that a picture refuses (Yes to its question, then Cancel in the Save dialog) closes
+// nothing: the frame keeps its one table, which still copies, and forgets it once it is closed.
+TEST_F(ColorTableTest, ARefusedCloseAllKeepsTheOneTable)
+{
+    TVelksWnd* picture = OpenPicture("C:\\PICS\\KEPT.BMP", Colours(32));
+    ASSERT_TRUE(ColorTable());
+    TColorWnd* table = frame->ColorWnd;
+    ASSERT_NE(table, nullptr);
+    TVelksWnd* unsaved = OpenPicture("C:\\PICS\\NEW.BMP", Colours(16));
+    unsaved->SetSaved(0);
+    automation::SetResponder([](const automation::BoxShown& box) {
+        return (box.style & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+    });
+    int save_dialogs = 0;
+    dialog_automation::SetModalDialogResponder([&save_dialogs](HWND dialog) {
+        ++save_dialogs;
+        dialog_automation::ClickControl(GetDlgItem(dialog, IDCANCEL));
+    });
+    ASSERT_TRUE(automation::ChooseMenuItem(frame->HWindow, kWindowMenu, CM_CLOSECHILDREN));
+    Settle();
+    dialog_automation::SetModalDialogResponder({});
+    EXPECT_EQ(save_dialogs, 1);
+    ASSERT_TRUE(IsWindow(unsaved->HWindow));
+    ASSERT_TRUE(IsWindow(table->HWindow));
+    EXPECT_EQ(frame->ColorWnd, table) << "the table was only asked";
+
+    SendMessage(frame->GetClientWindow()->HWindow, WM_MDIACTIVATE, picture->HWindow.value, 0);
+    Settle();
+    ASSERT_TRUE(ColorTable());
+    EXPECT_EQ(frame->ColorWnd, table);
+    int tables = 0;
+    for (HWND h = GetWindow(frame->GetClientWindow()->HWindow, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        char name[32] = {};
+        GetClassName(h, name, sizeof name);
+        tables += std::string(name) == "TColorWnd";
+    }
+    EXPECT_EQ(tables, 1);
+    EXPECT_EQ(frame->GetActiveChild(), table);
+    ASSERT_TRUE(automation::ChooseMenuItem(frame->HWindow, kEditMenu, CM_EDITCOPY));
+    Settle();
+    EXPECT_EQ(automation::ClipboardImage().Width(), 384) << "Copy from the table";
+    EXPECT_EQ(automation::ClipboardImage().Height(), 48);
+
+    SendMessage(table->HWindow, WM_CLOSE, 0, 0);
+    Settle();
+    EXPECT_EQ(frame->ColorWnd, nullptr) << "the closed table is forgotten";
 }
 
 TEST_F(ColorTableTest, WithoutAPictureABoxAsksForOne)
