@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/rtl/code_page.h"
 #include "platform/rtl/dos_path.h"
 
 namespace kernel {
@@ -22,10 +23,10 @@ bool NamesAPlace(const std::filesystem::path& path)
 std::string DosArgument(std::string_view argument)
 {
     if (argument.empty() || argument.find('\\') != std::string_view::npos)
-        return std::string(argument);
+        return rtl::CodePageFromUtf8(argument);
     const std::filesystem::path path{std::string(argument)};
     if (!NamesAPlace(path))
-        return std::string(argument);
+        return rtl::CodePageFromUtf8(argument);
     return rtl::DosPath(path);
 }
 

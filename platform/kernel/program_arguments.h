@@ -2,7 +2,7 @@
 // or relative to the working directory), or of a new file in an existing folder, becomes the DOS
 // path of the same place (Z:\HOME\ANN\FILMS\TRIO.VMV in the file system's case), so that a
 // program started from a shell with Linux paths sees the DOS paths it works with. Every other
-// argument passes unchanged.
+// argument passes in the code page's spelling of its host text.
 #pragma once
 
 #include <string>

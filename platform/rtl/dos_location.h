@@ -30,8 +30,8 @@ std::string FormatDosPath(const DosLocation& location);
 // The host folder at a drive's root.
 std::filesystem::path DriveRoot(char drive);
 
-// Finds the entry of a host folder whose name matches a DOS name: the exact name first, else the
-// first case-insensitive match in byte order. Empty when there is none.
+// Finds the host name of the entry of a host folder that a DOS name names: the exact name first,
+// else the first case-insensitive match in byte order. Empty when there is none.
 std::optional<std::string> MatchName(const std::filesystem::path& folder, const std::string& name);
 
 // A location whose existing names have been replaced by their spelling on disk.

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/rtl/code_page.h"
 #include "platform/rtl/dos_location.h"
 #include "platform/rtl/directory.h"
 #include "platform/rtl/prefix.h"
@@ -77,13 +78,15 @@ std::filesystem::path DriveRoot(char drive)
 
 std::optional<std::string> MatchName(const std::filesystem::path& folder, const std::string& name)
 {
+    std::string hostName = Utf8FromCodePage(name);
     std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(folder / name, error)))
-        return name;
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder / hostName, error)))
+        return hostName;
+    // A host name that the code page cannot spell matches no DOS name, not even its own listing.
     std::optional<std::string> best;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string candidate = it->path().filename().string();
-        if (EqualNoCase(candidate, name) && (!best || candidate < *best))
+        if (EqualNoCase(CodePageFromUtf8(candidate), name) && CodePageSpells(candidate) && (!best || candidate < *best))
             best = std::move(candidate);
     }
     return best;
@@ -96,7 +99,7 @@ Resolved Resolve(const DosLocation& location)
     // folder, whose listing is read when the name is not there in the case given.
     std::filesystem::path written = resolved.host;
     for (const std::string& name : location.names)
-        written /= name;
+        written /= Utf8FromCodePage(name);
     std::error_code error;
     if (!location.names.empty() && std::filesystem::exists(std::filesystem::symlink_status(written, error))) {
         resolved.dos.names = location.names;
@@ -107,8 +110,8 @@ Resolved Resolve(const DosLocation& location)
     for (const std::string& name : location.names) {
         std::optional<std::string> found = searching ? MatchName(resolved.host, name) : std::nullopt;
         searching = found.has_value();
-        resolved.dos.names.push_back(found.value_or(name));
-        resolved.host /= resolved.dos.names.back();
+        resolved.dos.names.push_back(found ? CodePageFromUtf8(*found) : name);
+        resolved.host /= found.value_or(Utf8FromCodePage(name));
     }
     return resolved;
 }
@@ -171,7 +174,7 @@ std::optional<std::vector<std::string>> NamesBelow(const std::filesystem::path& 
     std::vector<std::string> names;
     for (; p != path.end(); ++p)
         if (!p->empty() && *p != "/")
-            names.push_back(p->string());
+            names.push_back(CodePageFromUtf8(p->string()));
     return names;
 }
 

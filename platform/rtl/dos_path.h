@@ -3,7 +3,9 @@
 // without a drive or without a leading backslash is taken from the current drive and its current
 // directory. Existing names resolve regardless of case, as on a FAT disk, so Z:\HOME\ANN\TREE.BMP
 // opens /home/ann/Tree.bmp; a name that does not exist keeps the case it is given, so a new file
-// or folder is created as spelled. Only ASCII letters fold; other bytes compare exactly.
+// or folder is created as spelled. Only ASCII letters fold; other bytes compare exactly. DOS paths
+// are spelled in the code page (code_page.h) and host paths in UTF-8; a host name that the code
+// page cannot spell shows a '?' for each such character and cannot be opened by that name.
 #pragma once
 
 #include <filesystem>

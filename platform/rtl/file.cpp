@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/rtl/code_page.h"
 #include "platform/rtl/dos_location.h"
 
 namespace rtl {
-
 
 std::FILE* fopen(const char* path, const char* mode)
 {
@@ -40,16 +40,17 @@ int rename(const char* oldPath, const char* newPath)
         return detail::Fail(EACCES);
     const std::filesystem::path& source = resolvedSource->host;
     const std::string newName = target->names.back();
+    const std::string newHostName = Utf8FromCodePage(newName);
     target->names.pop_back();
     const std::filesystem::path folder = detail::Resolve(*target).host;
     if (const std::optional<std::string> existing = detail::MatchName(folder, newName)) {
         std::error_code error;
         if (!std::filesystem::equivalent(source, folder / *existing, error))
             return detail::Fail(EEXIST);
-        if (*existing == newName && source.filename() == newName)
+        if (*existing == newHostName && source.filename() == newHostName)
             return 0;  // renamed to itself
     }
-    const std::filesystem::path destination = folder / newName;
+    const std::filesystem::path destination = folder / newHostName;
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL)

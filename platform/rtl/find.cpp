@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/rtl/code_page.h"
 #include "platform/rtl/dos_location.h"
 #include "platform/rtl/string_case.h"
 
@@ -58,15 +59,13 @@ void SetDosTime(ffblk& entry, std::time_t changed)
     entry.ff_fdate = std::uint16_t((local.tm_year - 80) << 9 | (local.tm_mon + 1) << 5 | local.tm_mday);
 }
 
-// The entry for a host name, or empty when the attributes asked exclude it.
-std::optional<ffblk> Entry(const std::filesystem::path& folder, const std::string& name, int attrib)
+// The entry of the host file at `path`, named `name`, or empty when the attributes asked exclude it.
+std::optional<ffblk> Entry(const std::filesystem::path& path, std::string name, int attrib)
 {
     struct stat info{};
-    const std::filesystem::path path = folder / name;
     if (::stat(path.c_str(), &info) != 0)
         return std::nullopt;
     ffblk entry;
-    entry.ff_name = name;
     if (S_ISDIR(info.st_mode))
         entry.ff_attrib = FA_DIREC;
     else if (S_ISREG(info.st_mode))
@@ -84,6 +83,7 @@ std::optional<ffblk> Entry(const std::filesystem::path& folder, const std::strin
         return std::nullopt;
     entry.ff_fsize = S_ISREG(info.st_mode) ? std::int64_t(info.st_size) : 0;
     SetDosTime(entry, info.st_mtime);
+    entry.ff_name = std::move(name);
     return entry;
 }
 
@@ -117,10 +117,11 @@ int findfirst(const char* pattern, ffblk* block, int attrib)
         names.push_back(it->path().filename().string());
 
     std::vector<ffblk> found;
-    for (const std::string& name : names) {
+    for (const std::string& hostName : names) {
+        std::string name = CodePageFromUtf8(hostName);
         if (!Matches(name, namePattern))
             continue;
-        if (std::optional<ffblk> entry = Entry(folder, name, attrib))
+        if (std::optional<ffblk> entry = Entry(folder / hostName, std::move(name), attrib))
             found.push_back(std::move(*entry));
     }
     if (found.empty())

@@ -15,12 +15,13 @@ namespace {
 namespace fs = std::filesystem;
 using kernel::DosArgument;
 
-// Host paths of existing places become DOS paths; everything else passes as given.
+// Host paths of existing places become DOS paths; everything else passes as given, in the code page.
 TEST(ProgramArguments, HostPathsOfExistingPlacesBecomeDosPaths)
 {
     tolvarin::test::TempDir dir;
     fs::create_directories(dir.path() / "Films");
     std::ofstream(dir.path() / "Films" / "Trio.vmv") << "[FRAMES]\n";
+    std::ofstream(dir.path() / "Films" / "Grün Tanz.vmv") << "[FRAMES]\n";
     const fs::path old_directory = fs::current_path();
     fs::current_path(dir.path());
     const std::string films = rtl::DosPath(dir.path() / "Films");
@@ -35,6 +36,10 @@ TEST(ProgramArguments, HostPathsOfExistingPlacesBecomeDosPaths)
         {"Films/none.vmv", "Films/none.vmv"},                                   // relative and missing
         {(dir.path() / "Gone" / "x.vmv").string(), (dir.path() / "Gone" / "x.vmv").string()},  // no such folder
         {"C:\\MOVIES\\TRIO.VMV", "C:\\MOVIES\\TRIO.VMV"},                       // already a DOS path
+        // Host text (UTF-8) is spelled in the code page.
+        {(dir.path() / "Films" / "Grün Tanz.vmv").string(), films + "\\Gr\xFCn Tanz.vmv"},
+        {"C:\\FILME\\Grün.vmv", "C:\\FILME\\Gr\xFCn.vmv"},
+        {"Über 日本", "\xDC" "ber ??"},
         {"-token", "-token"},
         {"", ""},
     };
