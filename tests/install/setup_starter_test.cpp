@@ -39,10 +39,16 @@ protected:
     }
 
     fs::path media() const { return dir_.path() / "Disk1"; }
-    void PutStandInInstaller() const
+    static void PutStandIn(const fs::path& program)
     {
-        fs::copy_file(fs::read_symlink("/proc/self/exe").parent_path() / "stand-in" / "install.exe",
-                      media() / "install.exe");
+        fs::copy_file(fs::read_symlink("/proc/self/exe").parent_path() / "stand-in" / "install.exe", program);
+    }
+    void PutStandInInstaller() const { PutStandIn(media() / "install.exe"); }
+    // What the stand-in recorded: the INSTALL that ran, then its arguments.
+    std::string Started() const { return tolvarin::test::FileContent(record_); }
+    static std::string StartedWithToken(const fs::path& installer)
+    {
+        return installer.string() + "\n" + kStartupToken + "\n";
     }
     int RunSetup() const
     {
@@ -69,7 +75,29 @@ TEST_F(SetupStarter, ExpandsTheLibrariesKeepsOneAlreadyThereAndStartsInstallWith
     EXPECT_EQ(ReadBytes(system_ / "bwcc.dll"), plain_["bwcc"]);
     EXPECT_EQ(ReadBytes(system_ / "ctl3d.dll"), present);
     EXPECT_EQ(ReadBytes(system_ / "ctl3dv2.dll"), plain_["ctl3dv2"]);
-    EXPECT_EQ(tolvarin::test::FileContent(record_), std::string(kStartupToken) + "\n");
+    EXPECT_EQ(Started(), StartedWithToken(media() / "install.exe"));
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// No character of the media folder's name decides which program starts or what it is given: a
+// blank, a double quote and a backslash before one each reach INSTALL in its own folder.
+TEST_F(SetupStarter, MediaFoldersNamedWithBlanksAndQuotesEachStartTheirOwnInstall)
+{
+    PutStandIn(dir_.path() / "a.exe");  // what the name up to a quote would start, with ".exe"
+    for (const char* folder : {"Disk 1", "a\" b", "Disk 1\\\" b"}) {
+        SCOPED_TRACE(folder);
+        const std::string dos_folder = rtl::DosPath(dir_.path()) + "\\" + folder;
+        const fs::path copy = *rtl::HostPath(dos_folder);
+        fs::create_directories(copy);
+        for (const fs::directory_entry& file : fs::directory_iterator(media()))
+            fs::copy_file(file.path(), copy / file.path().filename());
+        PutStandIn(copy / "install.exe");
+        ASSERT_EQ(rtl::chdir(dos_folder.c_str()), 0);
+        fs::remove(record_);
+
+        EXPECT_EQ(RunSetup(), 0);
+        EXPECT_EQ(Started(), StartedWithToken(copy / "install.exe"));
+    }
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
