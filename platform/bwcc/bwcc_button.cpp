@@ -112,7 +112,7 @@ protected:
             painter.drawImage((width() - image.width()) / 2 + shift, (height() - image.height()) / 2 + shift, image);
             return;
         }
-        const QString word = QString::fromLatin1(StandardWord(GetDlgCtrlID(control_)));
+        const QString word = platform::controls::QtText(StandardWord(GetDlgCtrlID(control_)));
         const int text_height = fontMetrics().height();
         const int top = (height() - glyph_.height() - text_height) / 2;
         painter.drawImage((width() - glyph_.width()) / 2 + shift, top + shift, glyph_);

@@ -39,18 +39,13 @@ void SendNotification(HWND control, WORD code)
                 NotificationParameter(control, code));
 }
 
-QString QtText(const char* text)
-{
-    return text != nullptr ? QString::fromLatin1(text) : QString();
-}
-
 LRESULT CopyText(const QString& text, char* buffer, int size)
 {
     if (buffer == nullptr || size <= 0)
         return 0;
-    const QByteArray bytes = text.toLatin1();
-    const int count = std::min<int>(bytes.size(), size - 1);
-    std::memcpy(buffer, bytes.constData(), static_cast<std::size_t>(count));
+    const std::string bytes = host::CodePageText(text);
+    const int count = std::min<int>(int(bytes.size()), size - 1);
+    std::memcpy(buffer, bytes.data(), static_cast<std::size_t>(count));
     buffer[count] = '\0';
     return count;
 }
@@ -78,7 +73,11 @@ bool HandleCommonMessage(HWND control, QWidget* widget, UINT message, WPARAM wPa
         result = widget->property(font_property).toInt();
         return true;
     case WM_ENABLE:
-        widget->setEnabled(wParam != 0);
+        // The control draws greyed, its scroll bars with it.
+        if (const user::Window* window = user::FindWindowObject(control); window != nullptr && window->outer)
+            window->outer->setEnabled(wParam != 0);
+        else
+            widget->setEnabled(wParam != 0);
         result = DefWindowProc(control, message, wParam, lParam);
         return true;
     default:

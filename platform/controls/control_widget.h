@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/base/wintypes.h"
+#include "platform/host/qt_text.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_object.h"
@@ -28,9 +29,9 @@ DWORD StyleOf(HWND control);
 void PostNotification(HWND control, WORD code);
 void SendNotification(HWND control, WORD code);
 
-// Texts of the platform are Latin-1; "&" marks a mnemonic as in Qt.
-QString QtText(const char* text);
-// Copies at most size - 1 characters and a NUL; answers the number copied.
+// Texts cross to Qt through the code page; "&" marks a mnemonic as in Qt.
+using host::QtText;
+// Copies at most size - 1 characters and a NUL, in the code page; answers the number copied.
 LRESULT CopyText(const QString& text, char* buffer, int size);
 
 // The Qt font of a font handle (the display's default font for a null or unknown handle).

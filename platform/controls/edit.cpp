@@ -47,7 +47,7 @@ LRESULT EditMessage(HWND control, QLineEdit* edit, UINT message, WPARAM wParam, 
     case WM_GETTEXT:
         return CopyText(edit->text(), reinterpret_cast<char*>(lParam), wParam);
     case WM_GETTEXTLENGTH:
-        return edit->text().toLatin1().size();
+        return LRESULT(host::CodePageText(edit->text()).size());
     case EM_LIMITTEXT:
         // 0 lifts the limit to the platform's largest text.
         edit->setMaxLength(wParam == 0 ? 30000 : wParam);

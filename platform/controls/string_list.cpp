@@ -65,14 +65,14 @@ int StringList::CopyEntry(int index, char* buffer) const
 {
     if (index < 0 || index >= Count() || buffer == nullptr)
         return -1;
-    const QByteArray bytes = Text(index).toLatin1();
-    std::memcpy(buffer, bytes.constData(), static_cast<std::size_t>(bytes.size()) + 1);
+    const std::string bytes = host::CodePageText(Text(index));
+    std::memcpy(buffer, bytes.c_str(), bytes.size() + 1);
     return static_cast<int>(bytes.size());
 }
 
 int StringList::EntryLength(int index) const
 {
-    return index >= 0 && index < Count() ? static_cast<int>(Text(index).toLatin1().size()) : -1;
+    return index >= 0 && index < Count() ? static_cast<int>(host::CodePageText(Text(index)).size()) : -1;
 }
 
 int StringList::FindPrefix(int start, const QString& text) const

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/host/qt_application.h"
+#include "platform/host/qt_text.h"
 
 namespace platform::gdi {
 
@@ -35,12 +36,7 @@ QString FamilyFor(const std::string& face)
         return QStringLiteral("DejaVu Sans Mono");
     if (name == "tms rmn" || name == "times new roman" || name == "ms serif")
         return QStringLiteral("DejaVu Serif");
-    return QString::fromStdString(face);
-}
-
-QString TextOf(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return host::QtText(face);
 }
 
 QFont FontAtPixelSize(const FontObject& object, int pixel_size)
@@ -87,7 +83,7 @@ FontCell MeasureFont(const FontObject& object)
 
 int TextWidth(const FontObject& object, std::string_view text)
 {
-    return QFontMetrics(QtFont(object)).horizontalAdvance(TextOf(text));
+    return QFontMetrics(QtFont(object)).horizontalAdvance(host::QtText(text));
 }
 
 TextMask RasteriseText(const FontObject& object, std::string_view text)
@@ -108,7 +104,7 @@ TextMask RasteriseText(const FontObject& object, std::string_view text)
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(0, cell.ascent, TextOf(text));
+        painter.drawText(0, cell.ascent, host::QtText(text));
     }
     for (int y = 0; y < mask.height; ++y) {
         const uchar* line = image.constScanLine(y);

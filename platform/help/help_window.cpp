@@ -3,6 +3,8 @@
 #include <QScrollBar>
 #include <QUrl>
 
+#include "platform/host/qt_text.h"
+
 namespace platform::help {
 
 HelpWindow::HelpWindow(const std::filesystem::path& file, HWND owner) : file_(file), owner_(owner)
@@ -24,7 +26,7 @@ void HelpWindow::ShowContents()
 void HelpWindow::ShowAnchor(const std::string& anchor)
 {
     Present();
-    scrollToAnchor(QString::fromStdString(anchor));
+    scrollToAnchor(host::QtText(anchor));
 }
 
 void HelpWindow::Present()

@@ -1,5 +1,7 @@
 #include "platform/print/pdf_output.h"
 
+#include "platform/host/qt_text.h"
+
 namespace platform::print {
 
 std::unique_ptr<PdfOutput> PdfOutput::Create(const std::string& dos_path, const std::string& title,
@@ -19,7 +21,7 @@ PdfOutput::PdfOutput(const std::string& dos_path, const std::string& title, cons
         return;
     writer_.setResolution(kPageDotsPerInch);
     writer_.setPageLayout(LayoutOf(setup));
-    writer_.setTitle(QString::fromStdString(title));
+    writer_.setTitle(host::QtText(title));
 }
 
 PdfOutput::~PdfOutput()

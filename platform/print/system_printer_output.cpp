@@ -1,12 +1,14 @@
 #include "platform/print/system_printer_output.h"
 
+#include "platform/host/qt_text.h"
+
 namespace platform::print {
 
 std::unique_ptr<SystemPrinterOutput> SystemPrinterOutput::Create(const std::string& printer, const std::string& title,
                                                                  const PageSetup& setup)
 {
     std::unique_ptr<SystemPrinterOutput> output(new SystemPrinterOutput(printer, title, setup));
-    if (!output->printer_.isValid() || output->printer_.printerName() != QString::fromStdString(printer))
+    if (!output->printer_.isValid() || output->printer_.printerName() != host::QtText(printer))
         return nullptr;
     return output;
 }
@@ -14,8 +16,8 @@ std::unique_ptr<SystemPrinterOutput> SystemPrinterOutput::Create(const std::stri
 SystemPrinterOutput::SystemPrinterOutput(const std::string& printer, const std::string& title, const PageSetup& setup)
     : printer_(QPrinter::HighResolution)
 {
-    printer_.setPrinterName(QString::fromStdString(printer));
-    printer_.setDocName(QString::fromStdString(title));
+    printer_.setPrinterName(host::QtText(printer));
+    printer_.setDocName(host::QtText(title));
     printer_.setFullPage(true);
     // Pages are printed in their colours; a queue that says nothing of colour would get grey.
     printer_.setColorMode(QPrinter::Color);

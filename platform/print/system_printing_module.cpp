@@ -2,6 +2,7 @@
 // system_printing.h.
 #include <QPrinterInfo>
 
+#include "platform/host/qt_text.h"
 #include "platform/print/page_layout.h"
 #include "platform/print/system_printer_output.h"
 #include "platform/print/system_printing.h"
@@ -14,19 +15,19 @@ std::vector<std::string> PrinterNames()
 {
     std::vector<std::string> names;
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-        names.push_back(info.printerName().toStdString());
+        names.push_back(host::CodePageText(info.printerName()));
     return names;
 }
 
 std::string DefaultPrinterName()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    return info.isNull() ? std::string() : info.printerName().toStdString();
+    return info.isNull() ? std::string() : host::CodePageText(info.printerName());
 }
 
 std::optional<std::int16_t> DefaultPaper(const std::string& printer)
 {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printer));
+    const QPrinterInfo info = QPrinterInfo::printerInfo(host::QtText(printer));
     if (info.isNull())
         return std::nullopt;
     return PaperOf(info.defaultPageSize());

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "platform/rtl/code_page.h"
 #include "platform/user/input.h"
 #include "platform/user/scroll_bar.h"
 #include "platform/user/scrolled_client.h"
@@ -30,7 +31,7 @@ void SetResponder(Responder answer) { responder = std::move(answer); }
 void AnswerBoxesOnStandardError()
 {
     SetResponder([](const BoxShown& box) {
-        std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
+        std::fprintf(stderr, "%s: %s\n", rtl::Utf8FromCodePage(box.caption).c_str(), rtl::Utf8FromCodePage(box.text).c_str());
         return (box.style & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
     });
 }

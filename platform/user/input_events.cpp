@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "platform/host/qt_text.h"
 #include "platform/rtl/int16.h"
 #include "platform/user/input.h"
 #include "platform/user/lock_keys.h"
@@ -136,8 +137,8 @@ void PostKeyEvent(HWND window, const QKeyEvent& event)
     if (!down)
         flags |= 1u << 31;
     if (down) {
-        const QString text = event.text();
-        pending_characters[{window.value, WPARAM(key)}] = text.size() == 1 ? text.at(0).toLatin1() & 0xFF : 0;
+        const std::string typed = host::CodePageText(event.text());
+        pending_characters[{window.value, WPARAM(key)}] = typed.size() == 1 ? static_cast<unsigned char>(typed[0]) : 0;
     }
     const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     PostToQueue(window, message, WPARAM(key), LPARAM(flags));

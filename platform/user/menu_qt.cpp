@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/qt_text.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_object.h"
 #include "platform/user/message_queue.h"
@@ -128,7 +129,7 @@ void Fill(Menu& menu, QtMenu& target)
             const HWND window = menu.window;
             QObject::connect(action, &QAction::triggered, [window, item, system] { ItemChosen(window, item, system); });
         }
-        action->setText(QString::fromLatin1(item.text.c_str()));
+        action->setText(host::QtText(item.text));
         action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
         action->setCheckable(item.flags & MF_CHECKED);
         action->setChecked(item.flags & MF_CHECKED);

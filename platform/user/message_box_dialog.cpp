@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/qt_text.h"
 #include "platform/user/automation.h"
 #include "platform/user/message_box.h"
 #include "platform/user/message_queue.h"
@@ -57,7 +58,7 @@ int EscapeAnswer(const std::vector<ButtonSpec>& buttons)
 
 QString Lines(const char* text)
 {
-    QString lines = QString::fromLatin1(text != nullptr ? text : "");
+    QString lines = host::QtText(text);
     lines.replace("\r\n", "\n");
     lines.replace('\r', '\n');
     return lines;
@@ -85,7 +86,7 @@ public:
     MessageBoxDialog(QWidget* parent, const char* text, const char* caption, UINT style, MessageBoxLook look)
         : QDialog(parent), escape_(EscapeAnswer(ButtonsOf(style)))
     {
-        setWindowTitle(QString::fromLatin1(caption != nullptr ? caption : "Error"));
+        setWindowTitle(host::QtText(caption != nullptr ? caption : "Error"));
         setModal(true);
         if (look == MessageBoxLook::Bwcc) {
             QPalette grey = palette();
@@ -109,7 +110,7 @@ public:
         const std::vector<ButtonSpec> specs = ButtonsOf(style);
         const size_t default_index = std::min<size_t>((style & MB_DEFMASK) >> 8, specs.size() - 1);
         for (size_t i = 0; i < specs.size(); ++i) {
-            auto* button = new QPushButton(QString::fromLatin1(specs[i].text));
+            auto* button = new QPushButton(host::QtText(specs[i].text));
             button->setMinimumWidth(kButtonWidth);
             const int id = specs[i].id;
             connect(button, &QPushButton::clicked, this, [this, id] { answer_ = id; });
@@ -231,7 +232,7 @@ std::optional<std::string> OpenBoxText()
 {
     if (open_box == nullptr)
         return std::nullopt;
-    return open_box->findChild<QLabel*>("text")->text().toStdString();
+    return host::CodePageText(open_box->findChild<QLabel*>("text")->text());
 }
 
 std::optional<RECT> OpenBoxRect()

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/host/qt_text.h"
 #include "platform/user/mdi_child_frame.h"
 #include "platform/user/mdi_client.h"
 #include "platform/user/message_queue.h"
@@ -178,9 +179,9 @@ void TextChanged(Window& window, const char* text)
 {
     window.text = text;
     if (window.mdi_child && !window.outer.isNull())
-        static_cast<MdiChildFrame*>(window.outer.data())->SetCaption(QString::fromLatin1(text));
+        static_cast<MdiChildFrame*>(window.outer.data())->SetCaption(host::QtText(text));
     else if (window.IsTopLevel() && !window.outer.isNull())
-        window.outer->setWindowTitle(QString::fromLatin1(text));
+        window.outer->setWindowTitle(host::QtText(text));
     if (window.mdi_child)
         MdiChildRenamed(window.handle);
 }

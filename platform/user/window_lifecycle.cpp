@@ -2,6 +2,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/host/qt_text.h"
 #include "platform/resource/load_resources.h"
 
 #include "platform/user/client_surface.h"
@@ -73,7 +74,7 @@ void MakeWidgets(Window& w, const QRect& rect)
             if (!w.window_class->make_client)
                 w.client->setFocusPolicy(Qt::ClickFocus);
             w.outer = MakeMdiChildFrame(w.parent, w.handle, content);
-            static_cast<MdiChildFrame*>(w.outer.data())->SetCaption(QString::fromLatin1(w.text.c_str()));
+            static_cast<MdiChildFrame*>(w.outer.data())->SetCaption(host::QtText(w.text));
             w.mdi_child = true;
         } else {
             w.outer = MakeClient(w, ChildContainer(w.parent));
@@ -82,7 +83,7 @@ void MakeWidgets(Window& w, const QRect& rect)
         auto* frame = new TopLevelFrame(w.handle, w.style, w.ex_style);
         frame->SetClient(MakeClient(w, frame));
         frame->winId();  // the native window exists from now on, so its frame is known
-        frame->setWindowTitle(QString::fromLatin1(w.text.c_str()));
+        frame->setWindowTitle(host::QtText(w.text));
         w.outer = frame;
     }
     w.outer->hide();

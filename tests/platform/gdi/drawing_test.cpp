@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,28 @@ TEST(Text, CentredTopAlignmentAndOpaqueBackground)
     EXPECT_EQ(canvas.At(left + width - 1, 17), 255);
     EXPECT_EQ(canvas.At(left - 1, 4), 0);         // untouched black around it
     EXPECT_EQ(canvas.At(left, 18), 0);
+}
+
+// The system's text is in the code page: its bytes 0x80 to 0x9F are letters and marks ("€", "Š",
+// "“" ...), and each draws.
+TEST(Text, TheCodePagesCharactersDraw)
+{
+    const HFONT font = CreateFont(14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    for (int byte = 0x80; byte <= 0x9F; ++byte) {
+        if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D)
+            continue;  // undefined in the code page
+        MemoryCanvas canvas(20, 20);
+        const HGDIOBJ old = SelectObject(canvas.dc, font);
+        SetBkMode(canvas.dc, TRANSPARENT);
+        SetTextColor(canvas.dc, RGB(255, 255, 255));
+        const char text[] = {char(byte), '\0'};
+        EXPECT_GT(LOWORD(GetTextExtent(canvas.dc, text, 1)), 0) << byte;
+        TextOut(canvas.dc, 2, 2, text, 1);
+        SelectObject(canvas.dc, old);
+        const std::vector<BYTE> pixels = canvas.Indices();
+        EXPECT_NE(std::count(pixels.begin(), pixels.end(), BYTE(255)), 0) << "no ink for " << byte;
+    }
+    DeleteObject(font);
 }
 
 }  // namespace
