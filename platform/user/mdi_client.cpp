@@ -136,7 +136,51 @@ void Cascade(MdiClientState& state, QMdiArea& area)
     }
 }
 
-// Runs one of Qt's arrangements and tells the children how they were placed.
+// Tile: the children that are not icons side by side, from the top one down each column and
+// then across; the last columns take one more when the count is not a whole grid. The icons
+// are lined up first and their row at the client's bottom stays free.
+void Tile(MdiClientState& state)
+{
+    const Window* client = FindWindowObject(state.client);
+    if (client == nullptr)
+        return;
+    ArrangeIcons(state);
+    QRect free(QPoint(0, 0), ClientSize(*client));
+    std::vector<QMdiSubWindow*> tiles;
+    for (HWND child : client->children) {
+        QMdiSubWindow* sub = SubwindowOf(child);
+        if (sub == nullptr || sub->isHidden())
+            continue;
+        if (sub->isMinimized())
+            free.setBottom(std::min(free.bottom(), sub->y() - 1));
+        else
+            tiles.push_back(sub);
+    }
+    if (tiles.empty())
+        return;
+    const int count = int(tiles.size());
+    int rows = 1;
+    while ((rows + 1) * (rows + 1) <= count)
+        ++rows;
+    const int columns = count / rows;
+    const int fuller = count - rows * columns;  // the last columns that hold rows + 1
+    std::size_t next = 0;
+    for (int column = 0; column < columns; ++column) {
+        const int in_column = rows + (column >= columns - fuller ? 1 : 0);
+        const int left = free.left() + free.width() * column / columns;
+        const int right = free.left() + free.width() * (column + 1) / columns;
+        for (int row = 0; row < in_column; ++row, ++next) {
+            const int top = free.top() + free.height() * row / in_column;
+            const int bottom = free.top() + free.height() * (row + 1) / in_column;
+            QMdiSubWindow* sub = tiles[next];
+            if (sub->isMaximized())
+                sub->showNormal();
+            sub->setGeometry(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+        }
+    }
+}
+
+// Runs one of the arrangements and tells the children how they were placed.
 template <typename Arrangement>
 void Arrange(MdiClientState& state, Arrangement arrange)
 {
@@ -189,7 +233,7 @@ LRESULT ClientProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_MDIMAXIMIZE: ShowWindow(child, SW_SHOWMAXIMIZED); return 0;
     case WM_MDIRESTORE: ShowWindow(child, SW_RESTORE); return 0;
     case WM_MDICASCADE: Arrange(*state, [state](QMdiArea& area) { Cascade(*state, area); }); return 1;
-    case WM_MDITILE: Arrange(*state, [](QMdiArea& area) { area.tileSubWindows(); }); return 1;
+    case WM_MDITILE: Arrange(*state, [state](QMdiArea&) { Tile(*state); }); return 1;
     case WM_MDIICONARRANGE: ArrangeIcons(*state); return 0;
     case WM_MDISETMENU: {
         const HWND frame = GetParent(window);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -228,6 +229,62 @@ TEST_F(Mdi, MaximiseCascadeAndTile)
     GetWindowRect(a, &ra);
     GetWindowRect(b, &rb);
     EXPECT_TRUE(ra.left != rb.left || ra.top != rb.top);
+}
+
+// Tile lays the children that are not icons side by side over the client, none over another;
+// with icons, it leaves their row at the client's bottom free.
+TEST_F(Mdi, TileLeavesTheRowOfIconsFree)
+{
+    const auto place_of = [](HWND window) {
+        RECT outer;
+        GetWindowRect(window, &outer);
+        return outer;
+    };
+    const auto overlap = [](const RECT& a, const RECT& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    RECT area;  // the client area, on the screen
+    GetClientRect(client, &area);
+    POINT corners[2] = {{area.left, area.top}, {area.right, area.bottom}};
+    ClientToScreen(client, &corners[0]);
+    ClientToScreen(client, &corners[1]);
+    area = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    for (const int icons : {0, 3}) {
+        SCOPED_TRACE(icons);
+        std::vector<HWND> made;
+        for (const char* title : {"A", "B", "C", "D", "E", "F", "G"})
+            made.push_back(Child(title));
+        for (int i = 0; i < icons; ++i)
+            ShowWindow(made[std::size_t(i)], SW_MINIMIZE);
+        PumpAll();
+        SendMessage(client, WM_MDITILE, 0, 0);
+        PumpAll();
+
+        std::vector<RECT> iconic, tiled;
+        for (HWND child : made)
+            (IsIconic(child) ? iconic : tiled).push_back(place_of(child));
+        ASSERT_EQ(iconic.size(), std::size_t(icons));
+        int lowest = 0;
+        for (std::size_t i = 0; i < tiled.size(); ++i) {
+            const RECT& r = tiled[i];
+            EXPECT_GE(r.left, area.left);
+            EXPECT_GE(r.top, area.top);
+            EXPECT_LE(r.right, area.right);
+            lowest = std::max(lowest, int(r.bottom));
+            for (const RECT& icon : iconic)
+                EXPECT_FALSE(overlap(r, icon)) << "a tiled window covers an icon";
+            for (std::size_t j = i + 1; j < tiled.size(); ++j)
+                EXPECT_FALSE(overlap(r, tiled[j])) << "tiled windows overlap";
+        }
+        int icon_top = area.bottom;
+        for (const RECT& icon : iconic) {
+            EXPECT_EQ(icon.bottom, area.bottom) << "the icons stand in a row at the bottom";
+            icon_top = std::min(icon_top, int(icon.top));
+        }
+        EXPECT_EQ(lowest, icon_top) << "the tiled windows reach down to the icons, or the bottom";
+        for (HWND child : made)
+            DestroyWindow(child);
+    }
 }
 
 }  // namespace
