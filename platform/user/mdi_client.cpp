@@ -319,6 +319,11 @@ void ActivateMdiChild(MdiClientState& state, HWND child)
     if (keep_maximised && !IsZoomed(child))
         ShowWindow(child, SW_SHOWMAXIMIZED);
     TellActivation(child, true, child, previous);
+    // In the active frame the activated child takes the focus (an icon leaves it to the client),
+    // so that the frame gives the focus back to it after a dialog or box.
+    const HWND focus = GetFocus();
+    if (IsWindow(child) && GetActiveWindow() == GetParent(state.client) && focus != child && !IsChild(child, focus))
+        SetFocus(IsIconic(child) ? state.client : child);
     RefreshWindowList(state);
 }
 
