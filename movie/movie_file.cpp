@@ -1,12 +1,20 @@
 #include "movie/movie_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "movie/decimal_text.h"
 #include "platform/kernel/profile.h"
 #include "platform/rtl/atomic_file.h"
+#include "platform/rtl/dos_path.h"
 #include "platform/rtl/file.h"
 
 namespace {
@@ -51,14 +59,12 @@ MovieFileContents ContentsOf(const MovieData& movie)
 
 namespace {
 
-// The whole content of a file, empty for a file that does not exist; false when it cannot be
-// read (a folder, no permission).
-bool ReadWhole(const std::string& path, std::string& bytes)
+namespace fs = std::filesystem;
+
+// The rest of an open file, which is closed; false when it cannot be read.
+bool ReadAndClose(std::FILE* file, std::string& bytes)
 {
     bytes.clear();
-    std::FILE* file = rtl::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return errno == ENOENT;
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
         bytes.append(buffer, n);
@@ -67,14 +73,64 @@ bool ReadWhole(const std::string& path, std::string& bytes)
     return read;
 }
 
-bool WriteWhole(const std::string& path, const std::string& bytes)
+// The whole content of a file, empty for a file that does not exist; false when it cannot be
+// read (a folder, no permission).
+bool ReadWhole(const std::string& path, std::string& bytes)
 {
-    std::FILE* file = rtl::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    std::FILE* file = rtl::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        bytes.clear();
+        return errno == ENOENT;
+    }
+    return ReadAndClose(file, bytes);
 }
+
+// A copy of a movie file's bytes for the profile writes to work on, made new beside the movie
+// under a name that no file had, and removed again: so a save touches no other file, whatever
+// names the folder holds.
+class Draft {
+public:
+    Draft(const std::string& moviePath, const std::string& bytes)
+    {
+        const std::optional<fs::path> movie = rtl::HostPath(moviePath);
+        if (!movie || !movie->has_filename())
+            return;
+        std::string name = (movie->parent_path() / ("." + movie->filename().string() + ".XXXXXX")).string();
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            return;
+        host_ = name;
+        std::FILE* file = ::fdopen(fd, "wb");
+        if (file == nullptr) {
+            ::close(fd);
+            return;
+        }
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        if (std::fclose(file) == 0 && written)
+            path_ = rtl::DosPath(host_);
+    }
+    ~Draft()
+    {
+        std::error_code error;
+        if (!host_.empty())
+            fs::remove(host_, error);
+    }
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    // The draft's DOS path; empty when it could not be made.
+    const std::string& path() const { return path_; }
+
+    bool Read(std::string& bytes) const
+    {
+        std::FILE* file = std::fopen(host_.c_str(), "rb");
+        return file != nullptr && ReadAndClose(file, bytes);
+    }
+
+private:
+    fs::path host_;
+    std::string path_;
+};
 
 bool ReplaceWhole(const std::string& path, const std::string& bytes)
 {
@@ -102,11 +158,10 @@ bool WriteKeys(const std::string& path, const MovieData& movie)
 
 bool WriteMovieFile(const std::string& path, const MovieData& movie)
 {
-    // The keys go into a draft beside the file, which then replaces the file whole.
-    const std::string draft = path + "~";
+    // The keys go into a draft, which then replaces the file whole.
     std::string bytes;
-    const bool written = ReadWhole(path, bytes) && WriteWhole(draft, bytes) && WriteKeys(draft, movie) &&
-                         ReadWhole(draft, bytes) && ReplaceWhole(path, bytes);
-    rtl::remove(draft.c_str());
-    return written;
+    if (!ReadWhole(path, bytes))
+        return false;
+    const Draft draft(path, bytes);
+    return !draft.path().empty() && WriteKeys(draft.path(), movie) && draft.Read(bytes) && ReplaceWhole(path, bytes);
 }

@@ -15,6 +15,7 @@
 #include "common/status_message.h"
 #include "movie/movie_file.h"
 #include "movie/random_frame.h"
+#include "platform/dialog/dialog.h"
 #include "platform/dialog/dialog_automation.h"
 #include "platform/kernel/tick_count.h"
 #include "platform/rtl/dos_path.h"
@@ -36,6 +37,7 @@ constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kGreen = 0x00FF00;
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kNavy = 0x000080;
+constexpr int kFrameTimeItem = 213;  // the movie editor's frame time
 
 class MovieWindowTest : public MovieWindowFixture {
 protected:
@@ -86,6 +88,26 @@ TEST_F(MovieWindowTest, ReadSkipsEntriesThatDoNotLoadAndTheNextSaveWritesTheComp
     const std::string text = ReadText("C:\\MOVIES\\TRIO.VMV");
     EXPECT_NE(text.find("file3=c:\\pics\\pipe.bmp"), std::string::npos) << text;
     EXPECT_NE(text.find("file7=c:\\pics\\c.gif"), std::string::npos) << text;
+}
+
+// Saving from the editor writes the movie file alone: an editor's backup beside it, named as the
+// movie with "~" added but in another case, keeps its bytes, and no other file is left.
+TEST_F(MovieWindowTest, ASaveFromTheEditorLeavesABackupBesideTheMovieAlone)
+{
+    GoTo("C:\\PICS");
+    Load({"C:\\PICS\\A.BMP"}, "", "C:\\PICS\\TRIO.VMV");
+    const std::string backup = "[FRAMES]\nCount=9\n; before the hand edit\n";
+    WriteText("C:\\PICS\\trio.vmv~", backup);
+    platform::dialog::automation::SetModalDialogResponder([](HWND dialog) {
+        SetDlgItemText(dialog, kFrameTimeItem, "300");
+        test_file_dialog::TypeAndOk(dialog, "a.bmp");
+    });
+    movie->Edit();
+
+    EXPECT_EQ(ReadMovieFile("C:\\PICS\\TRIO.VMV").FrameTime, 300);
+    EXPECT_EQ(ReadText("C:\\PICS\\trio.vmv~"), backup);
+    EXPECT_EQ(FolderNames("C:\\PICS"), (Strings{"A.BMP", "B.PCX", "C.GIF", "TRIO.VMV", "trio.vmv~"}));
+    EXPECT_TRUE(automation::BoxesShown().empty());
 }
 
 TEST_F(MovieWindowTest, AMissingMovieFileIsANewMovieAndTheLoadedOneStays)

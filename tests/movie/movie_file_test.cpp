@@ -9,11 +9,13 @@
 #include "movie/decimal_text.h"
 #include "movie/movie_file.h"
 #include "platform/rtl/directory.h"
+#include "platform/rtl/file.h"
 #include "tests/movie/movie_window.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {
 
+using kindavo::test::FolderNames;
 using kindavo::test::ReadText;
 using kindavo::test::WriteText;
 using Strings = std::vector<std::string>;
@@ -112,6 +114,28 @@ TEST_F(MovieFileTest, WriteSetsTheKeysInOrderAndLeavesEverythingElse)
     EXPECT_EQ(ReadText(kMovie), "; made by hand\n[FRAMES]\nCount=2\nTitle=kept\nLoop=1\nRandom=0\nFTime=125\n"
                                 "[FILES]\nfile1=C:\\PICS\\A.BMP\nfile2=C:\\PICS\\C.GIF\nfile3=Z\n[MORE]\na=b\n");
     EXPECT_EQ(ReadMovieFile(kMovie).Files, (Strings{"C:\\PICS\\A.BMP", "C:\\PICS\\C.GIF"}));
+}
+
+// Names resolve regardless of case, so a file named like a draft of the movie, in any case, is
+// another file: a write keeps its bytes and leaves nothing else behind.
+TEST_F(MovieFileTest, AWriteTouchesNoFileButTheMovie)
+{
+    for (const char* neighbour : {"TRIO.VMV~", "trio.vmv~"}) {
+        SCOPED_TRACE(neighbour);
+        const std::string other = std::string("C:\\MOVIES\\") + neighbour;
+        const std::string bytes = "[FRAMES]\r\nCount=7\r\n; kept by hand\r\n";
+        WriteText(kMovie, "[FRAMES]\nCount=3\n");
+        WriteText(other, bytes);
+        MovieData movie;
+        movie.Count = 1;
+        movie.Files[0] = "C:\\A.BMP";
+
+        ASSERT_TRUE(WriteMovieFile(kMovie, movie));
+        EXPECT_EQ(ReadText(other), bytes);
+        EXPECT_EQ(ReadMovieFile(kMovie).Files, Strings{"C:\\A.BMP"});
+        EXPECT_EQ(FolderNames("C:\\MOVIES"), (Strings{"TRIO.VMV", neighbour}));
+        ASSERT_EQ(rtl::remove(other.c_str()), 0);
+    }
 }
 
 TEST_F(MovieFileTest, AFailedWriteReportsItAndLeavesTheFile)

@@ -1,5 +1,7 @@
 #include "tests/movie/movie_window.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -123,6 +125,15 @@ std::string ReadText(const std::string& dos_path)
     std::ostringstream text;
     text << std::ifstream(*rtl::HostPath(dos_path), std::ios::binary).rdbuf();
     return text.str();
+}
+
+std::vector<std::string> FolderNames(const std::string& dos_folder)
+{
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(*rtl::HostPath(dos_folder)))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void Pump()

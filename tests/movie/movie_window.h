@@ -66,6 +66,8 @@ void WritePicture(const std::string& path, int width, int height, COLORREF colou
 // Writes a movie file as text.
 void WriteText(const std::string& dos_path, const std::string& text);
 std::string ReadText(const std::string& dos_path);
+// The names of everything in a folder, in byte order.
+std::vector<std::string> FolderNames(const std::string& dos_folder);
 
 // Takes and dispatches every queued message.
 void Pump();
