@@ -14,17 +14,6 @@ void ReportFileError(const char* format, const std::string& path)
     MessageBox(HWND(), text.c_str(), "File Error", MB_OK | MB_ICONSTOP);
 }
 
-// Whether the file holds no byte: copying it would replace the destination with nothing.
-bool IsEmptyFile(const std::string& path)
-{
-    std::FILE* file = rtl::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
-    const bool empty = std::fgetc(file) == EOF;
-    std::fclose(file);
-    return empty;
-}
-
 }  // namespace
 
 void StripTrailingBackslash(std::string& path)
@@ -44,18 +33,12 @@ bool FileExists(const std::string& path)
 
 int ExpandCopyFile(const std::string& source, const std::string& destination, int keep)
 {
-    const bool destination_existed = FileExists(destination);
-    if (keep != 0 && destination_existed)
+    if (keep != 0 && FileExists(destination))
         return keep;
 
     const HFILE from = LZOpenFile(source.c_str(), nullptr, OF_READ);
     if (from < 0) {  // HFILE_ERROR or another LZ error
         ReportFileError("Could not open ", source);
-        return 0;
-    }
-    if (IsEmptyFile(source)) {  // a failure that leaves the destination as it was
-        LZClose(from);
-        ReportFileError("Could not copy ", source);
         return 0;
     }
     const HFILE to = LZOpenFile(destination.c_str(), nullptr, OF_CREATE);
@@ -67,12 +50,9 @@ int ExpandCopyFile(const std::string& source, const std::string& destination, in
     const LONG written = LZCopy(from, to);
     LZClose(to);
     LZClose(from);
+    // Nothing written, an empty expansion included, is a failure; the destination is unchanged.
     if (written > 0)
         return 1;
-    // A compressed source that expands to nothing counts as a failure too, and the empty file it
-    // left goes again, unless it replaced a file that was there before.
-    if (written == 0 && !destination_existed)
-        rtl::remove(destination.c_str());
     ReportFileError("Could not copy ", source);
     return 0;
 }

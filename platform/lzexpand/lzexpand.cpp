@@ -84,10 +84,10 @@ LONG LZCopy(HFILE source, HFILE destination)
     lzexpand::FileSource reader(from->source.get());
     lzexpand::FileSink writer(to->destination->stream());
     const LONG written = lzexpand::CopyExpanding(reader, writer);
-    const bool committed = written >= 0 && to->destination->Commit();
+    const bool committed = written > 0 && to->destination->Commit();
     // Either way the destination is done: the new file is in place, or the old one stays.
     to->destination.reset();
-    if (written < 0)
+    if (written <= 0)
         return written;
     return committed ? written : LZERROR_WRITE;
 }

@@ -3,9 +3,10 @@
 // is copied unchanged.
 //
 // File names are DOS paths (platform/rtl/dos_path.h). A file opened with OF_CREATE is written
-// through a temporary file in its folder, which a successful LZCopy puts in its place; a copy
-// that fails, or a close without a copy, leaves the destination as it was (absent, or with its
-// old content and permissions).
+// through a temporary file in its folder, which an LZCopy that wrote at least one byte puts in
+// its place; a copy that fails or writes nothing (an empty file, or a compressed one that
+// expands to nothing), or a close without a copy, leaves the destination as it was (absent, or
+// with its old content and permissions).
 #pragma once
 
 #include <string>
@@ -43,6 +44,7 @@ HFILE LZOpenFile(const char* file_name, OFSTRUCT* reopen_buffer, UINT style);
 
 // Copies the whole source (opened with OF_READ) into the destination (opened with OF_CREATE),
 // expanding it when it is compressed: the number of bytes written, or a negative LZERROR_ value.
+// The destination changes only when the result is above 0.
 LONG LZCopy(HFILE source, HFILE destination);
 
 // Closes a handle of LZOpenFile.

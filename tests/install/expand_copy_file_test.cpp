@@ -69,6 +69,9 @@ TEST_F(ExpandCopy, EachFailureShowsItsBoxAndLeavesTheDestinationAsItWas)
     cut.resize(cut.size() / 2);
     WriteBytes(dir_.path() / "cut.dl$", cut);
     WriteBytes(dir_.path() / "empty.dl$", {});
+    WriteBytes(dir_.path() / "nothing.dl$", szdd::Compress({}, 'l'));
+    const Bytes whole = szdd::Compress(plain_, 'l');
+    WriteBytes(dir_.path() / "header.dl$", Bytes(whole.begin(), whole.begin() + 11));
     const Bytes old = tolvarin::test::TextBytes("the old file");
     WriteBytes(dir_.path() / "kept.dll", old);
 
@@ -89,20 +92,27 @@ TEST_F(ExpandCopy, EachFailureShowsItsBoxAndLeavesTheDestinationAsItWas)
          "File Error: Could not copy " + Dos(dir_.path() / "empty.dl$")},
         {"empty source over a file", dir_.path() / "empty.dl$", dir_.path() / "kept.dll",
          "File Error: Could not copy " + Dos(dir_.path() / "empty.dl$")},
+        {"compressed entry of length 0", dir_.path() / "nothing.dl$", dir_.path() / "fresh.dll",
+         "File Error: Could not copy " + Dos(dir_.path() / "nothing.dl$")},
+        {"compressed entry of length 0 over an existing file", dir_.path() / "nothing.dl$", dir_.path() / "kept.dll",
+         "File Error: Could not copy " + Dos(dir_.path() / "nothing.dl$")},
+        {"truncated compressed entry over an existing file", dir_.path() / "header.dl$", dir_.path() / "kept.dll",
+         "File Error: Could not copy " + Dos(dir_.path() / "header.dl$")},
     };
     for (const Case& c : cases) {
         tolvarin::test::BoxRecorder boxes;
         EXPECT_EQ(ExpandCopyFile(Dos(c.source), Dos(c.destination), 0), 0) << c.what;
+        EXPECT_EQ(ReadBytes(dir_.path() / "kept.dll"), old) << c.what;
         EXPECT_EQ(boxes.Summary(), std::vector<std::string>{c.box}) << c.what;
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].style, MB_OK | MB_ICONSTOP) << c.what;
         EXPECT_FALSE(boxes.Boxes()[0].owner) << c.what;
     }
-    EXPECT_EQ(ReadBytes(dir_.path() / "kept.dll"), old);
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir_.path()))
         names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"good.dl$", "cut.dl$", "empty.dl$", "kept.dll"}))
+    EXPECT_EQ(names, (std::set<std::string>{"good.dl$", "cut.dl$", "empty.dl$", "nothing.dl$", "header.dl$",
+                                            "kept.dll"}))
         << "no new, empty or temporary file stays";
 }
 

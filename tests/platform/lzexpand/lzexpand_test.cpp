@@ -150,12 +150,19 @@ TEST_F(LzExpand, AFailedCopyLeavesTheDestinationAsItWas)
     fs::permissions(old, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(ExpandCopy(cut, old), LZERROR_READ);
     EXPECT_EQ(ReadFile(old), Text("the old library"));
+    const fs::path empty = dir_.path() / "empty.txt";
+    WriteFile(empty, {});
+    for (const fs::path& nothing : {empty, CompressWithPeer(empty)}) {
+        EXPECT_EQ(ExpandCopy(nothing, old), 0) << nothing;
+        EXPECT_EQ(ReadFile(old), Text("the old library")) << "a copy of nothing changes nothing: " << nothing;
+    }
 
     EXPECT_EQ(ExpandCopy(compressed, old), LONG(fs::file_size(plain)));
     EXPECT_EQ(ReadFile(old), ReadFile(plain));
     EXPECT_EQ(fs::status(old).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
         << "a replaced file keeps its permissions";
-    EXPECT_EQ(NamesIn(dir_.path()), (std::set<std::string>{"library.dll", "library.dll_", "cut.dl$", "old.dll"}))
+    EXPECT_EQ(NamesIn(dir_.path()), (std::set<std::string>{"library.dll", "library.dll_", "cut.dl$", "old.dll", "empty.txt",
+                                                      "empty.txt_"}))
         << "no temporary file stays behind";
 }
 
