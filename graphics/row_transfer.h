@@ -28,6 +28,9 @@ constexpr bool ImageSizeAllowed(std::int64_t width, std::int64_t height)
     return width >= 1 && height >= 1 && width <= 32767 && height <= 32767 && width * height <= kMaxImagePixels;
 }
 
+// The text of the box that refuses a picture past that size, in every format.
+inline constexpr const char* kImageTooLarge = "Image is too large.";
+
 // The order in which a file stores its rows.
 enum class RowOrder { BottomUp, TopDown };
 

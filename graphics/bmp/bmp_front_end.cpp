@@ -91,8 +91,10 @@ HBITMAP TBmpIntf::ReadBmpFile(const char* fileName)
     const std::int64_t width = header.biWidth;
     const std::int64_t height = topDown ? -std::int64_t(header.biHeight) : header.biHeight;
     if (header.biPlanes > 1 || !CompressionFits(header.biCompression, bits) ||
-        (topDown && header.biCompression != BI_RGB) || !ImageSizeAllowed(width, height))
+        (topDown && header.biCompression != BI_RGB) || width < 1 || height < 1)
         return HBITMAP(ErrorMsg(kFormatError));
+    if (!ImageSizeAllowed(width, height))
+        return HBITMAP(ErrorMsg(kImageTooLarge));
     const int colours = 1 << bits;
 
     auto info = NewBitmapInfo(int(width), int(height), bits, colours);
@@ -169,7 +171,7 @@ int TBmpIntf::WriteBmpFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
     if (bits == 0)
         return ErrorMsg("Number of bits is not supported.");
     if (!ImageSizeAllowed(width, height))
-        return ErrorMsg("Image is too large.");
+        return ErrorMsg(kImageTooLarge);
     const int colours = 1 << bits;
     const std::int64_t stride = DibStride(width, bits);
     const std::int64_t imageSize = std::int64_t(height) * stride;

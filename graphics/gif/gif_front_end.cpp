@@ -185,7 +185,7 @@ HBITMAP TGifIntf::PaintImage(HDC dc, std::FILE* stream)
     if (width == 0 || height == 0)
         return HBITMAP(ErrorMsg(kNotValid));
     if (!ImageSizeAllowed(width, height))
-        return HBITMAP(ErrorMsg("Image is too large."));
+        return HBITMAP(ErrorMsg(kImageTooLarge));
     const int bits = GlobalCount <= 2 ? 1 : GlobalCount <= 16 ? 4 : 8;
     const int colours = 1 << bits;
     auto info = NewBitmapInfo(width, height, bits, colours);
@@ -263,7 +263,7 @@ int TGifIntf::WriteGifFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
     const int width = bm.bmWidth;
     const int height = bm.bmHeight;
     if (!ImageSizeAllowed(width, height))
-        return ErrorMsg("Image is too large.");
+        return ErrorMsg(kImageTooLarge);
     const int colours = 1 << bits;
     const int minCodeSize = bits < 8 ? bits + 1 : 8;
 

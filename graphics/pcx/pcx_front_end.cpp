@@ -102,7 +102,11 @@ HBITMAP TPcxIntf::ReadImage(HDC dc, const char* fileName)
     const int height = Header.y2 - Header.y1 + 1;
     const int planeBits = std::max(1, int(std::uint8_t(Header.bitpx)));
     const int planes = std::max(1, int(std::uint8_t(Header.nplanes)));
-    if (!ImageSizeAllowed(width, height) || Header.bplin < (std::int64_t(width) * planeBits + 7) / 8)
+    if (width < 1 || height < 1)
+        return HBITMAP(ErrorMsg(kNotValid));
+    if (!ImageSizeAllowed(width, height))
+        return HBITMAP(ErrorMsg(kImageTooLarge));
+    if (Header.bplin < (std::int64_t(width) * planeBits + 7) / 8)
         return HBITMAP(ErrorMsg(kNotValid));
     if (!DepthSupported(planeBits, planes))
         return HBITMAP(ErrorMsg("Number of bits is not supported."));
@@ -188,7 +192,7 @@ int TPcxIntf::WritePcxFile(const char* fileName, BITMAP& bm, HBITMAP bitmap, HPA
         return ErrorMsg("Number of bits is not supported.");
     // A plane line of an 8-bit picture holds the width in bytes, rounded up to an even count.
     if (!ImageSizeAllowed(width, height) || (depth == 8 && width > 32766))
-        return ErrorMsg("Image is too large.");
+        return ErrorMsg(kImageTooLarge);
     WindowDC dc(OwnerCopy);
     if (!dc)
         return ErrorMsg("Could not access Graphics Device.");

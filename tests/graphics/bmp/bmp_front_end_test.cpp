@@ -61,7 +61,7 @@ TEST(BmpReader, RefusesWhatItCannotReadWithOneBox)
         {"bit fields", BmpBytes(With([](BmpLayout& s) { s.compression = 3; })), "Format error or file is not a BMP file"},
         {"8-bit runs at 4 bits", BmpBytes(With([](BmpLayout& s) { s.bits = 4; s.compression = BI_RLE8; })), "Format error or file is not a BMP file"},
         {"compression 0x10000", BmpBytes(With([](BmpLayout& s) { s.compression = 0x10000; })), "Format error or file is not a BMP file"},
-        {"width 40000", BmpBytes(With([](BmpLayout& s) { s.width = 40000; })), "Format error or file is not a BMP file"},
+        {"width 40000", BmpBytes(With([](BmpLayout& s) { s.width = 40000; })), "Image is too large."},
         {"height 0", BmpBytes(With([](BmpLayout& s) { s.height = 0; })), "Format error or file is not a BMP file"},
         {"top-down runs", BmpBytes(With([](BmpLayout& s) { s.height = -2; s.compression = BI_RLE8; })), "Format error or file is not a BMP file"},
         {"cut colour table", shortTable, "Error reading RGB QUAD"},
