@@ -40,7 +40,7 @@ const TResponseTable<TMoveDlg> TMoveDlg::Responses{&TFileOpenDialog::Responses, 
     owl::OnChildNotify(file_dialog_id::kFiles, LBN_DBLCLK, &TMoveDlg::EvFileDoubleClick),
 }};
 
-TMoveDlg::TMoveDlg(TWindow* parent, TData& data, platform::resource::ResourceName template_id, MovieData* movie)
+TMoveDlg::TMoveDlg(TWindow* parent, TData& data, TResId template_id, MovieData* movie)
     : TFileOpenDialog(parent, data, std::move(template_id)), Movie(movie)
 {
     WorkMovie.Count = std::clamp<std::int16_t>(movie->Count, 0, kMaxFrames);

@@ -14,7 +14,7 @@ class TBtnBits;
 
 class TMoveDlg : public TFileOpenDialog {
 public:
-    TMoveDlg(TWindow* parent, TData& data, platform::resource::ResourceName template_id, MovieData* movie);
+    TMoveDlg(TWindow* parent, TData& data, TResId template_id, MovieData* movie);
     ~TMoveDlg() override;
 
     static const TResponseTable<TMoveDlg> Responses;

@@ -29,7 +29,7 @@ const TResponseTable<TSetupDialog> TSetupDialog::Responses{&TDialog::Responses, 
     owl::OnMessage(WM_READSETUPINI, &TSetupDialog::EvReadSetupIni),
 }};
 
-TSetupDialog::TSetupDialog(TWindow* parent, platform::resource::ResourceName resource)
+TSetupDialog::TSetupDialog(TWindow* parent, TResId resource)
     : TDialog(parent, std::move(resource)),
       Gauge(new TGauge(this, "%d%%", IDC_GAUGE, 19, 135, 289, 24, true, 2))
 {

@@ -14,7 +14,7 @@ class TSetupDialog : public TDialog {
 public:
     enum : std::int16_t { StateAskDir = 1, StateCopying = 2, StateStopped = 3, StateDone = 4 };
 
-    TSetupDialog(TWindow* parent, platform::resource::ResourceName resource);
+    TSetupDialog(TWindow* parent, TResId resource);
     // Deletes the script's copy, however the dialog ends.
     ~TSetupDialog() override;
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-TAboutDialog::TAboutDialog(TWindow* parent, platform::resource::ResourceName resource)
+TAboutDialog::TAboutDialog(TWindow* parent, TResId resource)
     : TDialog(parent, std::move(resource))
 {
 }

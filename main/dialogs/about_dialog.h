@@ -6,6 +6,6 @@
 
 class TAboutDialog : public TDialog {
 public:
-    TAboutDialog(TWindow* parent, platform::resource::ResourceName resource);
+    TAboutDialog(TWindow* parent, TResId resource);
     ~TAboutDialog() override;
 };

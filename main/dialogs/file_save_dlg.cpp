@@ -23,7 +23,7 @@ const TResponseTable<TFileSaveDlg> TFileSaveDlg::Responses{&TFileSaveDialog::Res
     owl::OnCommand(kNewButton, &TFileSaveDlg::CmNewDirectory),
 }};
 
-TFileSaveDlg::TFileSaveDlg(TWindow* parent, TData& data, platform::resource::ResourceName template_id)
+TFileSaveDlg::TFileSaveDlg(TWindow* parent, TData& data, TResId template_id)
     : TFileSaveDialog(parent, data, std::move(template_id))
 {
 }

@@ -9,7 +9,7 @@ class TBtnBits;
 
 class TFileSaveDlg : public TFileSaveDialog {
 public:
-    TFileSaveDlg(TWindow* parent, TData& data, platform::resource::ResourceName template_id);
+    TFileSaveDlg(TWindow* parent, TData& data, TResId template_id);
     ~TFileSaveDlg() override;
 
     static const TResponseTable<TFileSaveDlg> Responses;

@@ -61,7 +61,7 @@ const TResponseTable<TSettDialog> TSettDialog::Responses{&TDialog::Responses, {
     owl::OnCommand(IDOK, &TSettDialog::CmOk),
 }};
 
-TSettDialog::TSettDialog(TWindow* parent, platform::resource::ResourceName resource, TVelksSettings* settings)
+TSettDialog::TSettDialog(TWindow* parent, TResId resource, TVelksSettings* settings)
     : TDialog(parent, std::move(resource)), Settings(settings)
 {
 }

@@ -11,7 +11,7 @@ struct TVelksSettings;
 
 class TSettDialog : public TDialog {
 public:
-    TSettDialog(TWindow* parent, platform::resource::ResourceName resource, TVelksSettings* settings);
+    TSettDialog(TWindow* parent, TResId resource, TVelksSettings* settings);
     ~TSettDialog() override;
 
     static const TResponseTable<TSettDialog> Responses;
