@@ -74,9 +74,10 @@ LRESULT TSetupDialog::EvReadSetupIni(WPARAM, LPARAM)
     }
     AppName = kernel::GetPrivateProfileString("Name", "Application", "Setup Program", IniPath.c_str());
     SetCaption(AppName.c_str());
-    // A negative count is a damaged script with nothing to copy.
-    FileCount = std::max<std::int16_t>(0, static_cast<std::int16_t>(GetPrivateProfileInt("Files", "Count", 0,
-                                                                                             IniPath.c_str())));
+    // A count below 0 (32,768 or more reads back so) is a damaged script with nothing to copy.
+    const auto count = static_cast<std::int16_t>(GetPrivateProfileInt("Files", "Count", 0, IniPath.c_str()));
+    count_damaged_ = count < 0;
+    FileCount = std::max<std::int16_t>(0, count);
     SetItemText(IDC_LINE2, SrcDir);
     SetItemText(IDC_LINE1, "Preparing to Install from:");
     SetItemText(IDC_LINE3, "Enter destination directory:");

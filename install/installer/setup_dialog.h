@@ -54,7 +54,9 @@ protected:
 private:
     // Copies one entry of the script; false when it was damaged or its file was not installed.
     bool CopyEntry(const std::string& entry);
+    void ReportDamagedScript();
     void CloseInstaller();
 
     int failed_entries_ = 0;
+    bool count_damaged_ = false;  // [Files] Count read below 0
 };
