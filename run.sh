@@ -9,7 +9,4 @@ ensure_packages
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 
-if [ -x build/bin/tolvarin.exe ]; then
-  exec tools/start-tolvarin.sh build/bin "$@"
-fi
-echo "TOLVARIN is not built yet: the build holds only the parts that exist so far."
+exec tools/start-tolvarin.sh build/bin "$@"
