@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 
 #include "platform/kernel/directories.h"
 #include "platform/kernel/profile.h"
+#include "platform/rtl/code_page.h"
 #include "platform/rtl/dos_path.h"
 #include "tests/support/test_paths.h"
 #include "tests/main/app/program_e2e_fixture.h"
@@ -117,6 +119,41 @@ TEST_F(PictureFileEndToEnd, OpenMakeAndSaveGiveVelkstoolsStereogram)
     ASSERT_FALSE(made.empty()) << "nothing saved";
     EXPECT_EQ(made.size(), tolvarin::test::FileContent(expected).size());
     EXPECT_TRUE(made == tolvarin::test::FileContent(expected)) << "the saved stereogram differs from velkstool's";
+}
+
+// Names outside ASCII: a host file "Grün Bild.bmp" opens by its name typed into the Open dialog,
+// and "Bild über Ärger.bmp" typed into the Save dialog is written as the host spells it, in UTF-8
+// (in lower case, as the dialog's name field takes it).
+TEST_F(PictureFileEndToEnd, NamesOutsideAsciiAreTypedAndWrittenAsTheHostSpellsThem)
+{
+    WriteRingsBmp(folder.path() / "Grün Bild.bmp", 260, 120);
+    const std::string typedFolder = rtl::Utf8FromCodePage(rtl::DosPath(folder.path()));
+    const pid_t tolvarin = x.Start({(tolvarin::test::BinDir() / "tolvarin.exe").string()});
+    ASSERT_NE(tolvarin, 0);
+    ASSERT_NE(x.WaitForWindow("^Tolvarin 3\\.5$"), 0ul) << "no frame";
+
+    ASSERT_TRUE(KeysUntilWindow({"alt+f", "o"}, "^Open$")) << "File > Open";
+    x.Type(typedFolder + "\\Grün Bild.bmp");
+    x.Key({"Return"});
+    ASSERT_TRUE(x.WaitForWindowGone("^Open$")) << "the typed name was not found";
+    Keep("e2e-name-opened.png");
+
+    ASSERT_TRUE(KeysUntilWindow({"alt+f", "s"}, "^Save$")) << "File > Save";
+    x.Type(typedFolder + "\\Bild über Ärger.bmp");
+    x.Key({"Return"});
+    ASSERT_TRUE(x.WaitForWindowGone("^Save$"));
+    const fs::path saved = folder.path() / "bild über ärger.bmp";
+    for (int wait = 0; wait < 50 && !fs::exists(saved); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    x.Key({"alt+f", "x"});
+    EXPECT_EQ(x.WaitForExit(tolvarin), 0);
+
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Grün Bild.bmp", "bild über ärger.bmp"}));
+    EXPECT_EQ(tolvarin::test::FileContent(saved).substr(0, 2), "BM");
 }
 
 }  // namespace
