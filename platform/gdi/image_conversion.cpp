@@ -44,12 +44,11 @@ RgbSurface BitmapToRgb(HBITMAP bitmap, HPALETTE palette)
     return image;
 }
 
-HBITMAP RgbToBitmap(const RgbSurface& image, HPALETTE palette)
+bool WriteRgbIntoBitmap(const RgbSurface& image, HBITMAP bitmap, HPALETTE palette)
 {
-    const HBITMAP bitmap = CreateBitmap(image.Width(), image.Height(), 1, UINT(State().display_bits), nullptr);
     BitmapObject* object = Find<BitmapObject>(bitmap);
-    if (object == nullptr)
-        return nullptr;
+    if (object == nullptr || object->width != image.Width() || object->height != image.Height())
+        return false;
     const ColourTable choices = ColoursThrough(*object, palette);
     std::unordered_map<Rgb, BYTE> nearest;
     for (int y = 0; y < image.Height(); ++y) {
@@ -63,6 +62,14 @@ HBITMAP RgbToBitmap(const RgbSurface& image, HPALETTE palette)
             out[x] = it->second;
         }
     }
+    return true;
+}
+
+HBITMAP RgbToBitmap(const RgbSurface& image, HPALETTE palette)
+{
+    const HBITMAP bitmap = CreateBitmap(image.Width(), image.Height(), 1, UINT(State().display_bits), nullptr);
+    if (bitmap)
+        WriteRgbIntoBitmap(image, bitmap, palette);
     return bitmap;
 }
 

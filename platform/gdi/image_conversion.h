@@ -18,5 +18,7 @@ HPALETTE ForegroundPalette();
 // A bitmap compatible with the display holding, for every pixel, the index of the nearest
 // colour of the palette (a null palette: the system palette; the lowest index among equals).
 HBITMAP RgbToBitmap(const RgbSurface& image, HPALETTE palette);
+// The same into an existing bitmap of the image's size; false for any other bitmap.
+bool WriteRgbIntoBitmap(const RgbSurface& image, HBITMAP bitmap, HPALETTE palette);
 
 }  // namespace platform::gdi

@@ -96,17 +96,21 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
     return data;
 }
 
+// The bitmap is made from the clipboard's RGB image whoever put it there, each colour as the
+// nearest of the system palette as it stands: the values a display bitmap without a palette of
+// its own stands for. The bitmap set here keeps its handle and takes those values.
 HANDLE GetClipboardData(UINT format)
 {
     if (!user::open || format != CF_BITMAP)
         return nullptr;
-    if (user::held && user::held_is_current)
-        return HANDLE(user::held.value);
     const QImage image = user::Clipboard().image();
     if (image.isNull())
         return nullptr;
+    const platform::gdi::RgbSurface rgb = user::ToSurface(image);
+    if (user::held && user::held_is_current && platform::gdi::WriteRgbIntoBitmap(rgb, user::held, nullptr))
+        return HANDLE(user::held.value);
     user::DropHeld();
-    user::held = platform::gdi::RgbToBitmap(user::ToSurface(image), nullptr);
+    user::held = platform::gdi::RgbToBitmap(rgb, nullptr);
     user::held_is_current = bool(user::held);
     return HANDLE(user::held.value);
 }

@@ -1,7 +1,10 @@
 // The clipboard. It carries bitmaps (CF_BITMAP): a bitmap set on it belongs to it from then on
-// (EmptyClipboard deletes it), and a bitmap taken from it stays its own. Other programs see the
-// bitmap as an RGB image, converted through the system palette; an RGB image another program
-// put there comes back as a bitmap of the display's depth with the nearest system colours.
+// (EmptyClipboard deletes it), and a bitmap taken from it stays its own. What it holds is an RGB
+// image, which other programs see: a bitmap set on it is converted through the palette the
+// screen shows, whose indices a display bitmap holds. A bitmap taken from it, whoever put the
+// image there, holds for every colour the nearest slot of the system palette as it stands, as a
+// display bitmap without a palette of its own does; so a picture of up to 236 colours comes back
+// in exactly its colours while its palette is realised.
 #pragma once
 
 #include "platform/base/wintypes.h"

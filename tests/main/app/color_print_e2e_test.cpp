@@ -68,13 +68,8 @@ TEST_F(ColorPrintEndToEnd, TheColourTableShowsThePicturesColoursAndPrintPutsItOn
     std::ofstream(*rtl::HostPath(kernel::WindowsDirectory()) / "WIN.INI", std::ios::binary)
         << "[windows]\r\ndevice=PDF,PDF," << rtl::DosPath(pdf) << "\r\n";
 
-    const pid_t tolvarin = x.Start({(tolvarin::test::BinDir() / "tolvarin.exe").string()});
+    const pid_t tolvarin = StartAndOpen(picture);
     ASSERT_NE(tolvarin, 0);
-    ASSERT_NE(x.WaitForWindow("^Tolvarin 3\\.5$"), 0ul) << "no frame";
-    ASSERT_TRUE(KeysUntilWindow({"alt+f", "o"}, "^Open$")) << "File > Open";
-    x.Type(rtl::DosPath(picture));
-    x.Key({"Return"});
-    ASSERT_TRUE(x.WaitForWindowGone("^Open$")) << "the typed path was not taken";
 
     // Each cell shows its colour over 22 x 22 pixels less its label; the picture window, no
     // longer active, may show its stripes in other colours.

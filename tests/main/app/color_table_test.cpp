@@ -16,6 +16,7 @@
 #include "main/windows/velks_wnd.h"
 #include "platform/dialog/dialog_automation.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/image_conversion.h"
 #include "platform/owl/mdi.h"
 #include "platform/owl/scroller.h"
 #include "platform/user/automation.h"
@@ -281,14 +282,20 @@ TEST_F(ColorTableTest, CopyWithTheTableActivePutsItsGridOnTheClipboard)
     const platform::gdi::RgbSurface image = automation::ClipboardImage();
     EXPECT_EQ(image.Width(), 384);
     EXPECT_EQ(image.Height(), 48);
+    // The clipboard's bitmap, without a palette of its own, shows the grid's colours.
     ASSERT_TRUE(OpenClipboard(frame->HWindow));
-    const auto held = Pixels(HBITMAP(GetClipboardData(CF_BITMAP)));
+    const platform::gdi::RgbSurface held = platform::gdi::BitmapToRgb(HBITMAP(GetClipboardData(CF_BITMAP)), HPALETTE());
     CloseClipboard();
     const HBITMAP grid = frame->ColorWnd->GridBitmap();
-    EXPECT_EQ(held, Pixels(grid));
+    const platform::gdi::RgbSurface drawn = platform::gdi::BitmapToRgb(grid, frame->ColorWnd->Palette);
     DeleteObject(grid);
-    ASSERT_EQ(held.size(), 48u);
-    EXPECT_EQ(held[30][24 * 5 + 2], 16 + 5) << "cell 22";
+    ASSERT_EQ(held.Height(), 48);
+    int differ = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 384; ++x)
+            differ += held.Pixel(x, y) != drawn.Pixel(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(held.Pixel(24 * 5 + 2, 30), Rgb(colours[21])) << "cell 22";
 
     // A table without rows has no grid to copy: the clipboard keeps what it held.
     OpenPicture("C:\\PICS\\TWO.BMP", Colours(2));

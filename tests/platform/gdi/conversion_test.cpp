@@ -53,4 +53,23 @@ TEST(ImageConversion, WithoutPaletteUsesTheSystemPalette)
     EXPECT_EQ(BitmapToRgb(HBITMAP(), nullptr).Width(), 0);
 }
 
+// An image written into an existing bitmap of its size replaces every index; a bitmap of another
+// size is left as it was.
+TEST(ImageConversion, WritingIntoABitmapTakesOnlyOneOfTheImagesSize)
+{
+    const HPALETTE palette = MakePalette({{0, 0, 0}, {255, 0, 0}, {0, 0, 255}});
+    RgbSurface image(2, 1, 0x0000F0);
+    image.Row(0)[0] = 0xF00000;
+    const HBITMAP bitmap = RgbToBitmap(RgbSurface(2, 1, 0x000000), palette);
+    EXPECT_TRUE(WriteRgbIntoBitmap(image, bitmap, palette));
+    const HDC dc = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(ReadIndices(dc, bitmap), (std::vector<BYTE>{1, 2}));
+    EXPECT_FALSE(WriteRgbIntoBitmap(RgbSurface(3, 1, 0x000000), bitmap, palette));
+    EXPECT_FALSE(WriteRgbIntoBitmap(image, HBITMAP(), palette));
+    EXPECT_EQ(ReadIndices(dc, bitmap), (std::vector<BYTE>{1, 2}));
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    DeleteObject(palette);
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
 #include "platform/gdi/gdi.h"
 #include "platform/user/automation.h"
 #include "platform/user/clipboard.h"
@@ -64,41 +68,125 @@ TEST(Clipboard, ABitmapRoundTripsAndOtherProgramsSeeItsColours)
     CloseClipboard();
 }
 
-TEST(Clipboard, OtherProgramsSeeAPictureInTheColoursOfThePaletteOnTheScreen)
+std::uint32_t RgbOf(COLORREF colour) { return std::uint32_t(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour); }
+
+// n colours of which no two are equal and none is a static colour of the display.
+std::vector<PALETTEENTRY> OwnColours(int n, int shift)
 {
-    // A picture of four colours of its own, written through its palette (indices 0 to 3), and
-    // that palette realised on the screen, as a picture window does when it paints.
-    const PALETTEENTRY colours[4] = {{10, 20, 30, 0}, {200, 100, 50, 0}, {7, 140, 7, 0}, {90, 0, 180, 0}};
-    struct {
-        LOGPALETTE header;
-        PALETTEENTRY more[3];
-    } logical{{0x300, 4, {colours[0]}}, {colours[1], colours[2], colours[3]}};
-    const HPALETTE palette = CreatePalette(&logical.header);
+    std::vector<PALETTEENTRY> colours;
+    for (int i = 0; i < n; ++i)
+        colours.push_back({BYTE(3 + i), BYTE((7 * i + shift) % 251 + 1), BYTE((101 + 13 * i) % 253 + 1), 0});
+    return colours;
+}
+
+HPALETTE MakePalette(const std::vector<PALETTEENTRY>& colours)
+{
+    std::vector<BYTE> record(sizeof(LOGPALETTE) + colours.size() * sizeof(PALETTEENTRY));
+    auto* logical = reinterpret_cast<LOGPALETTE*>(record.data());
+    logical->palVersion = 0x300;
+    logical->palNumEntries = WORD(colours.size());
+    std::memcpy(record.data() + offsetof(LOGPALETTE, palPalEntry), colours.data(), colours.size() * sizeof colours[0]);
+    return CreatePalette(logical);
+}
+
+// Realises the palette in the foreground on the screen, as the active picture window does.
+void RealiseOnScreen(HPALETTE palette)
+{
     const HDC screen = GetDC(nullptr);
-    const HPALETTE before = SelectPalette(screen, palette, FALSE);
+    SelectPalette(screen, palette, FALSE);
     RealizePalette(screen);
-    const HBITMAP picture = CreateCompatibleBitmap(screen, 4, 1);
-    const HDC memory = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+}
+
+// A picture of one row whose pixel x is index x of the palette, written through it.
+HBITMAP MakePictureOf(HPALETTE palette, int width)
+{
+    const HDC screen = GetDC(nullptr);
+    const HBITMAP picture = CreateCompatibleBitmap(screen, width, 1);
+    ReleaseDC(nullptr, screen);
+    const HDC memory = CreateCompatibleDC(nullptr);
     const HGDIOBJ previous = SelectObject(memory, picture);
     SelectPalette(memory, palette, FALSE);
-    for (int x = 0; x < 4; ++x)
+    for (int x = 0; x < width; ++x)
         SetPixel(memory, x, 0, PALETTEINDEX(x));
     SelectObject(memory, previous);
     DeleteDC(memory);
+    return picture;
+}
 
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    SetClipboardData(CF_BITMAP, picture);
-    CloseClipboard();
-    const platform::gdi::RgbSurface seen = automation::ClipboardImage();
-    ASSERT_EQ(seen.Width(), 4);
-    for (int x = 0; x < 4; ++x) {
-        const std::uint32_t expected = (std::uint32_t(colours[x].peRed) << 16) | (colours[x].peGreen << 8) | colours[x].peBlue;
-        EXPECT_EQ(seen.Pixel(x, 0), expected) << x;
-    }
-    SelectPalette(screen, before, FALSE);
+// The system colour nearest to the colour, as a display bitmap without a palette shows it.
+COLORREF NearestSystemColour(COLORREF colour)
+{
+    const HDC screen = GetDC(nullptr);
+    const HBITMAP one = CreateCompatibleBitmap(screen, 1, 1);
     ReleaseDC(nullptr, screen);
-    DeleteObject(palette);
+    const HDC memory = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(memory, one);
+    const COLORREF nearest = GetNearestColor(memory, colour);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(one);
+    return nearest;
+}
+
+// A picture's bitmap holds indices of its own palette. On the clipboard other programs see it in
+// the colours of that palette, realised on the screen; taken back, the bitmap's values are the
+// system palette's slots, what a bitmap without a palette of its own stands for: exactly the
+// picture's colours when it has no more than the 236 free slots, otherwise (or once another
+// palette took the slots) each colour as the nearest of the system palette as it stands.
+TEST(Clipboard, APictureComesBackInItsColoursAsTheSystemPaletteShowsThem)
+{
+    const struct {
+        const char* what;
+        int colours;
+        bool exact;
+        bool other_palette_realised_before_paste;
+    } cases[] = {
+        {"four colours of its own", 4, true, false},
+        {"236 colours fill the free slots", 236, true, false},
+        {"256 colours: 20 of them the nearest", 256, false, false},
+        {"another picture's palette realised before the paste", 4, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<PALETTEENTRY> colours = OwnColours(c.colours, 0);
+        const HPALETTE palette = MakePalette(colours);
+        RealiseOnScreen(palette);
+        const HBITMAP picture = MakePictureOf(palette, c.colours);
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        SetClipboardData(CF_BITMAP, picture);
+        CloseClipboard();
+
+        const platform::gdi::RgbSurface seen = automation::ClipboardImage();
+        ASSERT_EQ(seen.Width(), c.colours);
+        for (int x = 0; x < c.colours; ++x) {
+            const COLORREF own = RGB(colours[x].peRed, colours[x].peGreen, colours[x].peBlue);
+            ASSERT_EQ(seen.Pixel(x, 0), RgbOf(own)) << x;
+        }
+
+        const HPALETTE other = MakePalette(OwnColours(4, 50));
+        if (c.other_palette_realised_before_paste)
+            RealiseOnScreen(other);
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EXPECT_EQ(HBITMAP(GetClipboardData(CF_BITMAP)), picture);
+        int exact = 0;
+        for (int x = 0; x < c.colours; ++x) {
+            const COLORREF own = RGB(colours[x].peRed, colours[x].peGreen, colours[x].peBlue);
+            const COLORREF pasted = PixelOf(picture, x, 0);
+            EXPECT_EQ(pasted, NearestSystemColour(own)) << x;
+            exact += pasted == own;
+        }
+        if (c.exact)
+            EXPECT_EQ(exact, c.colours);
+        else
+            EXPECT_LT(exact, c.colours);
+        EmptyClipboard();
+        CloseClipboard();
+        RealiseOnScreen(HPALETTE(GetStockObject(DEFAULT_PALETTE)));
+        DeleteObject(palette);
+        DeleteObject(other);
+    }
 }
 
 TEST(Clipboard, AnImageFromAnotherProgramComesBackAsABitmap)
