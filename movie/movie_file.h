@@ -24,5 +24,6 @@ MovieFileContents ReadMovieFile(const std::string& path);
 // What a movie file written from `movie` holds.
 MovieFileContents ContentsOf(const MovieData& movie);
 // Writes Count, Loop, Random, FTime and file1 to fileN in this order: true when every key was
-// written. The file is replaced whole or not at all, so a failed write leaves it as it was.
+// written. The file is replaced whole or not at all, so a failed write leaves it as it was, and
+// no other file is touched.
 bool WriteMovieFile(const std::string& path, const MovieData& movie);
