@@ -50,6 +50,8 @@ void TSetupDialog::CopyFiles()
     ::SetFocus(GetDlgItem(IDC_STOP));
     EnableItem(IDC_GO, false);
     EnableItem(IDC_EXIT, false);
+    if (count_damaged_)
+        ReportDamagedScript();
     // Every entry comes from the one media directory: there is no other disk to ask for, so
     // the entries' disk numbers do not stop the loop.
     while (FilesDone < FileCount && State == StateCopying) {
@@ -80,7 +82,7 @@ bool TSetupDialog::CopyEntry(const std::string& entry)
     const std::optional<EntryPaths> paths =
         fields ? ComposeEntryPaths(*fields, SrcDir, DestDir, kernel::SystemDirectory()) : std::nullopt;
     if (!paths) {
-        MessageBox("Initialization file seems to be corrupted.", "Error", MB_OK | MB_ICONSTOP);
+        ReportDamagedScript();
         return false;
     }
     if (!paths->subdirectory.empty())
@@ -97,10 +99,16 @@ bool TSetupDialog::CopyEntry(const std::string& entry)
     return copied;
 }
 
+void TSetupDialog::ReportDamagedScript()
+{
+    MessageBox("Initialization file seems to be corrupted.", "Error", MB_OK | MB_ICONSTOP);
+}
+
 void TSetupDialog::Finish()
 {
+    const bool complete = failed_entries_ == 0 && !count_damaged_;
     SetItemText(IDC_LINE1, "");
-    SetItemText(IDC_LINE2, failed_entries_ > 0 ? "Installation not completed" : "Installation completed");
+    SetItemText(IDC_LINE2, complete ? "Installation completed" : "Installation not completed");
     SetItemText(IDC_LINE3, "");
     EnableItem(IDC_STOP, false);
     EnableItem(IDC_EXIT, true);

@@ -319,6 +319,29 @@ TEST_F(Installer, AnExistingDestinationAndAnEmptyScriptGoStraightToCompletion)
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
+TEST_F(Installer, ACountThatReadsBelowZeroIsADamagedScript)
+{
+    for (const int count : {32768, 65535, 99999}) {
+        WriteScript(kThreeEntries, count);
+        tolvarin::test::BoxRecorder boxes;
+        SetupLook done;
+        InstallerDriver driver;
+        driver.Run({
+            [](InstallerDriver& d) { d.Click(IDC_GO); },
+            [&done](InstallerDriver& d) {
+                done = d.Look();
+                d.Click(IDC_EXIT);
+            },
+        });
+        EXPECT_EQ(boxes.Summary(), std::vector<std::string>{"Error: Initialization file seems to be corrupted."})
+            << count;
+        EXPECT_EQ(done.line2, "Installation not completed") << count;
+        EXPECT_EQ(done.state, 4) << count;
+        EXPECT_FALSE(fs::exists(destination_ / "prog.exe")) << count;
+        EXPECT_FALSE(ScriptCopyExists()) << count;
+    }
+}
+
 TEST_F(Installer, AFileThatCannotBeCopiedGetsItsBoxAndTheEndSaysSo)
 {
     WriteScript({"missing.ex$ missing.exe defdir 1", "readme.txt readme.txt defdir 1"});
