@@ -101,6 +101,17 @@ TEST_F(ClipboardEndToEnd, CopyThenPasteKeepsThePicturesAndTheColourTablesColours
     ASSERT_EQ(grid.height, 16 * 24);
     for (int cell = 0; cell < 4; ++cell)
         EXPECT_EQ(PixelOf(grid, 24 * cell + 3, 21), kQuarterColours[cell]) << "cell " << cell + 1;
+    // The labels of the blue and the yellow cell are in their inverse colours, which the
+    // picture's palette holds.
+    const auto label_pixels = [&grid](int cell, std::uint32_t colour) {
+        int count = 0;
+        for (int y = 4; y < 18; ++y)
+            for (int x = 24 * cell + 6; x < 24 * cell + 18; ++x)
+                count += PixelOf(grid, x, y) == colour;
+        return count;
+    };
+    EXPECT_GT(label_pixels(2, 0xFFFF00), 5) << "label 3";
+    EXPECT_GT(label_pixels(3, 0x0000FF), 5) << "label 4";
 
     x.Key({"alt+f", "x"});
     EXPECT_EQ(x.WaitForExit(tolvarin), 0) << "the frame asked something at exit or did not close";
