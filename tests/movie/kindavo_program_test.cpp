@@ -1,6 +1,7 @@
 // kindavo.exe as a user drives it, on a private X server with real keys: a movie named on the
 // command line by its host path plays on Enter and stops on Escape, also after a click on the
-// tool bar, another program's request makes it play, and Exit in the File menu ends it.
+// tool bar, another program's request makes it play, and Exit in the File menu ends it; a movie
+// whose folder and name hold letters outside ASCII opens by the name typed into the Open dialog.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "common/messages.h"
+#include "platform/rtl/code_page.h"
+#include "platform/rtl/dos_path.h"
 #include "platform/user/find_window.h"
 #include "platform/user/message_queue.h"
 #include "tests/movie/movie_files.h"
@@ -115,6 +118,37 @@ TEST(KindavoProgram, PlaysOnEnterStopsOnEscapeAndPlaysWhenAnotherProgramAsks)
 
     session.Key({"Escape"});
     std::this_thread::sleep_for(400ms);
+    session.Key({"alt+f", "x"});
+    EXPECT_EQ(session.WaitForExit(player), 0);
+}
+
+TEST(KindavoProgram, OpensAMovieNamedOutsideAsciiByItsTypedName)
+{
+    XSession session(1024, 768);
+    ASSERT_TRUE(session.Running()) << session.Why();
+    TempDir directory("kindavo-e2e");
+    const std::filesystem::path folder = directory.path() / "Fünf Tänze";
+    std::filesystem::create_directory(folder);
+    WriteMovie(folder, "Grün Tanz.vmv", {.colours = {kRed, kGreen}, .width = 320, .height = 240});
+
+    const pid_t player = session.Start({(BinDir() / "kindavo.exe").string()}, directory.path());
+    ASSERT_NE(player, 0);
+    const unsigned long window = session.WaitForWindow("^Tolvarin Movie Player 3\\.2$");
+    ASSERT_NE(window, 0u);
+    bool open = false;
+    for (int attempt = 0; attempt < 10 && !open; ++attempt) {
+        session.Key({"alt+f", "o"});
+        open = session.WaitForWindow("^Open$", 1000) != 0;
+    }
+    ASSERT_TRUE(open) << "File > Open";
+    session.Type(rtl::Utf8FromCodePage(rtl::DosPath(folder)) + "\\Grün Tanz.vmv");
+    session.Key({"Return"});
+    ASSERT_TRUE(session.WaitForWindowGone("^Open$")) << "the typed name was not found";
+
+    int x = 0, y = 0, width = 0, height = 0;
+    ASSERT_TRUE(session.WindowGeometry(window, x, y, width, height));
+    EXPECT_TRUE(WaitForColour(session, x + width / 2, y + height / 2, kRed)) << "the movie's first frame is not shown";
+    Keep(session, "kindavo-named-outside-ascii.png");
     session.Key({"alt+f", "x"});
     EXPECT_EQ(session.WaitForExit(player), 0);
 }
