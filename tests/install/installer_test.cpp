@@ -278,6 +278,27 @@ TEST_F(Installer, DamagedAndUnsafeEntriesAreRefusedAndTheLoopGoesOn)
         EXPECT_FALSE(written.contains(name)) << name;
 }
 
+// The destination is spelled in the code page; its folder is made and filled under its host name,
+// in UTF-8.
+TEST_F(Installer, ADestinationNamedOutsideAsciiIsMadeUnderItsHostName)
+{
+    WriteScript(kThreeEntries);
+    const auto nextEntry = [](InstallerDriver&) {};
+    const int exit_code = driver_.Run({
+        [&](InstallerDriver& d) {
+            d.TypeDestination(rtl::DosPath(dir_.path()) + "\\Spiele f\xFCr \xC4ltere");
+            d.Click(IDC_GO);
+        },
+        nextEntry, nextEntry, nextEntry,
+        [](InstallerDriver& d) { d.Click(IDC_EXIT); },
+    });
+    EXPECT_EQ(exit_code, 0);
+    const fs::path installed = dir_.path() / "Spiele für Ältere";
+    EXPECT_EQ(ReadBytes(installed / "prog.exe"), plain_["prog.ex$"]);
+    EXPECT_EQ(ReadBytes(installed / "velkspat" / "pat00.gif"), plain_["velkspat/pat00.gi$"]);
+    EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Summary().front();
+}
+
 TEST_F(Installer, ADestinationThatCannotBeMadeIsRefusedAndGoAsksAgain)
 {
     WriteScript({"readme.txt readme.txt defdir 1"});
