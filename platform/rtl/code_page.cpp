@@ -1,6 +1,7 @@
 #include "platform/rtl/code_page.h"
 
 #include <array>
+#include <optional>
 
 namespace rtl {
 
@@ -23,6 +24,7 @@ constexpr std::array<char16_t, 256> kToUnicode = [] {
 
 constexpr char kUnspelled = '?';
 
+// Appends a character of the code page (each lies below U+10000) in UTF-8.
 void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -41,31 +43,27 @@ bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // Decodes the character at `at` and moves past it; a byte that does not begin a well-formed
 // sequence (overlong, a surrogate, beyond U+10FFFF, cut short) gives nothing and is passed alone.
-char32_t NextCharacter(std::string_view text, std::size_t& at, bool& wellFormed)
+std::optional<char32_t> NextCharacter(std::string_view text, std::size_t& at)
 {
     const auto lead = static_cast<unsigned char>(text[at]);
     const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
     constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    wellFormed = false;
-    if (length == 0 || at + length > text.size()) {
+    const auto malformed = [&at] {
         ++at;
-        return 0;
-    }
+        return std::nullopt;
+    };
+    if (length == 0 || at + length > text.size())
+        return malformed();
     char32_t c = length == 1 ? lead : lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(text[at + i]);
-        if (!IsContinuation(byte)) {
-            ++at;
-            return 0;
-        }
+        if (!IsContinuation(byte))
+            return malformed();
         c = c << 6 | (byte & 0x3F);
     }
-    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++at;
-        return 0;
-    }
+    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return malformed();
     at += length;
-    wellFormed = true;
     return c;
 }
 
@@ -97,9 +95,8 @@ std::string CodePageFromUtf8(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        bool wellFormed = false;
-        const char32_t c = NextCharacter(text, at, wellFormed);
-        out += wellFormed ? CodePageOfUnicode(c) : kUnspelled;
+        const std::optional<char32_t> c = NextCharacter(text, at);
+        out += c ? CodePageOfUnicode(*c) : kUnspelled;
     }
     return out;
 }
