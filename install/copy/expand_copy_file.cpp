@@ -16,6 +16,11 @@ void ReportFileError(const char* format, const std::string& path)
 
 }  // namespace
 
+void ShowCopyFailure(const std::string& source)
+{
+    ReportFileError("Could not copy ", source);
+}
+
 void StripTrailingBackslash(std::string& path)
 {
     if (!path.empty() && path.back() == '\\')
@@ -53,6 +58,6 @@ int ExpandCopyFile(const std::string& source, const std::string& destination, in
     // Nothing written, an empty expansion included, is a failure; the destination is unchanged.
     if (written > 0)
         return 1;
-    ReportFileError("Could not copy ", source);
+    ShowCopyFailure(source);
     return 0;
 }

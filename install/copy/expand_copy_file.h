@@ -10,6 +10,9 @@ void StripTrailingBackslash(std::string& path);
 // True when the file can be opened for reading.
 bool FileExists(const std::string& path);
 
+// Shows the box of a copy that failed: "Could not copy <source>", caption "File Error".
+void ShowCopyFailure(const std::string& source);
+
 // Copies the source to the destination, expanded when it is compressed: nonzero on success.
 // With keep nonzero and the destination present, nothing is copied and keep is the answer.
 // The destination is written whole or not at all: a failed copy leaves it as it was.

@@ -123,17 +123,17 @@ std::optional<EntryPaths> ComposeEntryPaths(const FileEntry& entry, const std::s
 {
     EntryPaths paths;
     paths.source = source_directory + "\\" + entry.source;
-    std::string root = destination_directory;
+    paths.root = destination_directory;
     if (entry.selector.find("defdir") != std::string::npos) {
         paths.destination = destination_directory + "\\" + entry.destination;
     } else if (entry.selector.find("wsystem") != std::string::npos) {
-        root = system_directory;
+        paths.root = system_directory;
         paths.destination = system_directory + "\\" + entry.destination;
     } else {
         paths.subdirectory = destination_directory + "\\" + entry.selector;
         paths.destination = paths.subdirectory + "\\" + entry.destination;
     }
-    if (!LiesInside(paths.source, source_directory) || !LiesInside(paths.destination, root))
+    if (!LiesInside(paths.source, source_directory) || !LiesInside(paths.destination, paths.root))
         return std::nullopt;
     return paths;
 }

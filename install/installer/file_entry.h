@@ -27,6 +27,7 @@ struct EntryPaths {
     std::string source;
     std::string destination;
     std::string subdirectory;  // to be made first; empty for defdir and wsystem entries
+    std::string root;          // the directory the destination stays in: the destination or system directory
 };
 
 // The entry's source and destination paths (and the subdirectory it installs into), composed

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "install/copy/expand_copy_file.h"
 #include "install/copy/source_directory.h"
 #include "install/installer/install_ids.h"
+#include "install/installer/media_copy.h"
 #include "platform/kernel/directories.h"
 #include "platform/kernel/profile.h"
 #include "platform/rtl/dos_path.h"
@@ -62,7 +62,7 @@ LRESULT TSetupDialog::EvReadSetupIni(WPARAM, LPARAM)
     std::string script = SrcDir + "\\setup.ini";
     rtl::strlwr(script.data());
     rtl::strlwr(IniPath.data());
-    if (ExpandCopyFile(script, IniPath, 0) == 0) {
+    if (!CopyFromMedia(script, SrcDir, IniPath, kernel::WindowsDirectory())) {
         CloseInstaller();
         return 0;
     }

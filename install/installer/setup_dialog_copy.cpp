@@ -4,6 +4,7 @@
 #include "install/copy/expand_copy_file.h"
 #include "install/installer/file_entry.h"
 #include "install/installer/install_ids.h"
+#include "install/installer/media_copy.h"
 #include "install/installer/setup_dialog.h"
 #include "platform/kernel/directories.h"
 #include "platform/kernel/profile.h"
@@ -94,7 +95,7 @@ bool TSetupDialog::CopyEntry(const std::string& entry)
     SetItemText(IDC_LINE1, source);
     SetItemText(IDC_LINE2, "to...");
     SetItemText(IDC_LINE3, destination);
-    const bool copied = ExpandCopyFile(source, destination, 0) != 0;
+    const bool copied = CopyFromMedia(source, SrcDir, destination, paths->root);
     SetGauge(static_cast<int>(static_cast<std::int32_t>(FilesDone) * 100 / FileCount));
     return copied;
 }

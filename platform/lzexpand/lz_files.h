@@ -14,7 +14,8 @@ namespace lzexpand {
 // Opens an existing file for reading; null, with the DOS error code set, when it cannot.
 std::FILE* OpenSource(const std::string& dos_path, WORD& dos_error);
 
-// Starts writing a new version of a file; null, with the DOS error code set, when it cannot.
+// Starts writing a new version of a file, which replaces a symbolic link in its place rather
+// than writing through it; null, with the DOS error code set, when it cannot.
 std::unique_ptr<rtl::AtomicFileWriter> CreateDestination(const std::string& dos_path, WORD& dos_error);
 
 }  // namespace lzexpand

@@ -6,7 +6,8 @@
 // through a temporary file in its folder, which an LZCopy that wrote at least one byte puts in
 // its place; a copy that fails or writes nothing (an empty file, or a compressed one that
 // expands to nothing), or a close without a copy, leaves the destination as it was (absent, or
-// with its old content and permissions).
+// with its old content and permissions). A symbolic link at the destination is replaced by the
+// new file, never written through.
 #pragma once
 
 #include <string>

@@ -28,14 +28,14 @@ mode_t NewFileMode(const std::filesystem::path& target)
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::string_view dosPath)
+AtomicFileWriter::AtomicFileWriter(std::string_view dosPath, LinkAtTarget link)
 {
     const std::optional<std::filesystem::path> target = HostPath(dosPath);
     if (!target || !target->has_filename())
         return;
     target_ = *target;
     std::error_code error;
-    if (std::filesystem::is_symlink(target_, error)) {
+    if (link == LinkAtTarget::WriteThrough && std::filesystem::is_symlink(target_, error)) {
         const std::filesystem::path linked = std::filesystem::canonical(target_, error);
         if (!error)
             target_ = linked;
@@ -60,8 +60,9 @@ bool AtomicFileWriter::Commit()
 {
     if (stream_ == nullptr)
         return false;
+    // Only a file takes its permissions to the new one: a link that is replaced gives it none.
     struct stat existing{};
-    const bool replacing = ::stat(target_.c_str(), &existing) == 0;
+    const bool replacing = ::lstat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
     const mode_t mode = replacing ? (existing.st_mode & 07777) : NewFileMode(target_);
     const int fd = ::fileno(stream_);
     if (replacing) {

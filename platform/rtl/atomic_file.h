@@ -11,11 +11,16 @@
 
 namespace rtl {
 
+// What a writer does with a target that is a symbolic link.
+enum class LinkAtTarget {
+    WriteThrough,  // the file the link points to is replaced
+    Replace,       // the link itself is replaced by the new file; what it pointed to stays as it was
+};
+
 class AtomicFileWriter {
 public:
-    // Prepares a new version of the file a DOS path names (see dos_path.h). A target that is a
-    // symbolic link has the file it points to replaced.
-    explicit AtomicFileWriter(std::string_view dosPath);
+    // Prepares a new version of the file a DOS path names (see dos_path.h).
+    explicit AtomicFileWriter(std::string_view dosPath, LinkAtTarget link = LinkAtTarget::WriteThrough);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;

@@ -3,10 +3,17 @@
 // box, with the script's copy gone however INSTALL ends.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "install/copy/startup_token.h"
 #include "install/installer/install_ids.h"
@@ -385,6 +392,87 @@ TEST_F(Installer, AFileThatCannotBeCopiedGetsItsBoxAndTheEndSaysSo)
     EXPECT_EQ(ReadBytes(destination_ / "readme.txt"), plain_["readme.txt"]);
 }
 
+// Opens the pipe for writing as soon as a reader opens it, so that a copy which reads from it
+// gets its text instead of waiting for ever.
+class PipeFeeder {
+public:
+    PipeFeeder(const fs::path& pipe, std::string text)
+        : thread_([this, pipe, text] {
+              while (!stop_) {
+                  const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) {
+                      [[maybe_unused]] const ssize_t written = ::write(fd, text.data(), text.size());
+                      ::close(fd);
+                      return;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          })
+    {
+        EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << pipe;
+    }
+    ~PipeFeeder()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::thread thread_;
+};
+
+std::string Lowered(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+TEST_F(Installer, LinksAndPipesOnEitherSideLeadNowhereElse)
+{
+    const fs::path victim = dir_.path() / "victim.exe";
+    WriteBytes(victim, tolvarin::test::TextBytes("another program"));
+    fs::create_directories(destination_);
+    fs::create_symlink(victim, destination_ / "prog.exe");
+    fs::create_directories(dir_.path() / "elsewhere");
+    fs::create_directory_symlink(dir_.path() / "elsewhere", destination_ / "velkspat");
+    WriteBytes(dir_.path() / "secret.txt", tolvarin::test::TextBytes("not on the media"));
+    fs::create_symlink(dir_.path() / "secret.txt", media_ / "outside.txt");
+    fs::create_directory_symlink(dir_.path(), media_ / "away");
+    fs::create_symlink("readme.txt", media_ / "alias.txt");
+    const PipeFeeder pipe(media_ / "pipe.ex$", "from the pipe");
+    const std::vector<std::string> entries = {
+        "prog.ex$ prog.exe defdir 1",                  // over a link: the link is replaced
+        "velkspat\\pat00.gi$ pat00.gif velkspat 1",    // into a selector folder that leads out
+        "pipe.ex$ pipe.exe defdir 1",                  // from a pipe
+        "outside.txt outside.txt defdir 1",            // from a link that leads off the media
+        "away\\secret.txt secret.txt defdir 1",        // through a media folder that leads off it
+        "velkspat folder.txt defdir 1",                // from a folder
+        "alias.txt alias.txt defdir 1",                // from a link within the media
+    };
+    WriteScript(entries);
+    std::vector<InstallerDriver::Step> steps = {[](InstallerDriver& d) { d.Click(IDC_GO); }};
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        steps.push_back([](InstallerDriver&) {});
+    steps.push_back([](InstallerDriver& d) { d.Click(IDC_EXIT); });
+    driver_.Run(steps);
+
+    const std::string media = Lowered(rtl::DosPath(media_));
+    std::vector<std::string> expected;
+    for (const char* refused : {"\\velkspat\\pat00.gi$", "\\pipe.ex$", "\\outside.txt", "\\away\\secret.txt", "\\velkspat"})
+        expected.push_back("File Error: Could not copy " + media + refused);
+    expected.push_back("Error: 5 of the 7 files could not be installed.");
+    EXPECT_EQ(boxes_.Summary(), expected);
+    EXPECT_FALSE(fs::is_symlink(destination_ / "prog.exe"));
+    EXPECT_EQ(ReadBytes(destination_ / "prog.exe"), plain_["prog.ex$"]);
+    EXPECT_EQ(ReadBytes(victim), tolvarin::test::TextBytes("another program"));
+    EXPECT_TRUE(fs::is_empty(dir_.path() / "elsewhere"));
+    for (const char* name : {"pipe.exe", "outside.txt", "secret.txt", "folder.txt"})
+        EXPECT_FALSE(fs::exists(destination_ / name)) << name;
+    EXPECT_EQ(ReadBytes(destination_ / "alias.txt"), plain_["readme.txt"]);
+}
+
 TEST_F(Installer, AScriptThatIsMissingOrHasNoDestinationEndsInstallAfterItsBox)
 {
     std::string script = rtl::DosPath(media_) + "\\setup.ini";
@@ -405,6 +493,15 @@ TEST_F(Installer, AScriptThatIsMissingOrHasNoDestinationEndsInstallAfterItsBox)
                                        "Error: Initialization file error.  Setup files may be corrupted."});
         EXPECT_FALSE(ScriptCopyExists());
     }
+}
+
+TEST_F(Installer, AScriptThatIsAPipeIsRefusedUnread)
+{
+    const PipeFeeder pipe(media_ / "setup.ini", "[Paths]\nDefault=" + destination_dos_ + "\n");
+    EXPECT_EQ(driver_.Run({}), 0);
+    EXPECT_EQ(boxes_.Summary(),
+              std::vector<std::string>{"File Error: Could not copy " + Lowered(rtl::DosPath(media_) + "\\setup.ini")});
+    EXPECT_FALSE(ScriptCopyExists());
 }
 
 TEST_F(Installer, WithoutTheTokenInstallRefusesBeforeAnyWindow)
