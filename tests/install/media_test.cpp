@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "install/copy/startup_token.h"
 #include "platform/rtl/prefix.h"
 #include "tests/install/install_fixture.h"
 #include "tests/support/test_paths.h"
@@ -234,6 +235,24 @@ TEST_F(Media, InstallStartedOnItsOwnRefusesWithItsBox)
     }
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(fs::exists(rtl::DriveCDirectory() / "WINDOWS" / "setup.ini"));
+}
+
+// The dialog's title is the script's application name, spelled in the code page: its dash and
+// its letter outside ASCII show as themselves. The media folder's name holds such a letter too.
+TEST_F(Media, TheDialogsTitleIsTheScriptsApplicationName)
+{
+    const fs::path system = rtl::DriveCDirectory() / "WINDOWS" / "SYSTEM";
+    fs::create_directories(system);
+    fs::copy_file(tolvarin::test::BinDir() / "bwcc.dll", system / "bwcc.dll");
+    const fs::path media = dir_.path() / "Diskette für Sie";
+    fs::create_directories(media);
+    for (const char* name : {"install.exe", "libplatform.so"})
+        fs::copy_file(tolvarin::test::BinDir().parent_path() / "media" / name, media / name);
+    std::ofstream(media / "setup.ini", std::ios::binary)
+        << "[Paths]\nDefault=C:\\TOLVARIN\n[Name]\nApplication=Tolvarin \x96 f\xFCr Sie\n[Files]\nCount=0\n";
+    ASSERT_NE(x.Start({(media / "install.exe").string(), kStartupToken}, media), 0);
+    EXPECT_NE(x.WaitForWindow("^Tolvarin – für Sie$"), 0ul);
+    Keep("install-title.png");
 }
 
 }  // namespace
