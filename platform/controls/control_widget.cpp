@@ -74,10 +74,8 @@ bool HandleCommonMessage(HWND control, QWidget* widget, UINT message, WPARAM wPa
         return true;
     case WM_ENABLE:
         // The control draws greyed, its scroll bars with it.
-        if (const user::Window* window = user::FindWindowObject(control); window != nullptr && window->outer)
-            window->outer->setEnabled(wParam != 0);
-        else
-            widget->setEnabled(wParam != 0);
+        if (QWidget* shown = user::FindWindowObject(control)->outer)
+            shown->setEnabled(wParam != 0);
         result = DefWindowProc(control, message, wParam, lParam);
         return true;
     default:

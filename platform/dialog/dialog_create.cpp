@@ -82,6 +82,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const resource::DialogTemplate
     const DWORD style = (dialog_template.style & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
     const DWORD ex_style = (dialog_template.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0;
 
+    const HWND was_active = GetActiveWindow();
     const HWND dialog = CreateWindowEx(ex_style, class_name, dialog_template.caption.c_str(), style, x, y, cx, cy,
                                        owner, HMENU(), instance, nullptr);
     if (!dialog)
@@ -89,6 +90,8 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const resource::DialogTemplate
     DialogState& state = AddDialog(dialog);
     state.procedure = procedure;
     state.modal = modal;
+    if (modal)
+        state.was_active = was_active;
     state.default_id = DefaultButtonOf(dialog_template);
     state.base_x = font.base_x;
     state.base_y = font.base_y;

@@ -1,6 +1,7 @@
 // Modal dialogs: the owner is disabled while the dialog's own loop runs; the loop ends after
-// the message in which EndDialog was called, and EndDialog enables the owner again. A WM_QUIT taken by the loop ends the dialog too
-// and is posted again for the program's own loop.
+// the message in which EndDialog was called, and EndDialog enables the owner again and gives
+// the activation back to the window that had it. A WM_QUIT taken by the loop ends the dialog
+// too and is posted again for the program's own loop.
 #include <utility>
 
 #include "platform/controls/focus.h"
@@ -107,9 +108,13 @@ BOOL EndDialog(HWND dialog, int result)
         return FALSE;
     state->ended = true;
     state->result = result;
-    // The owner is enabled again before the dialog goes, so that it becomes the active window.
+    // The owner is enabled again before the dialog goes, and the window that was active when
+    // the dialog opened (the owner, as a rule) becomes active again.
     if (const HWND owner = std::exchange(state->owner_to_enable, HWND()))
         EnableWindow(owner, TRUE);
+    const HWND was_active = std::exchange(state->was_active, HWND());
+    if (GetActiveWindow() == dialog && IsWindowVisible(was_active) && IsWindowEnabled(was_active))
+        SetActiveWindow(was_active);
     ShowWindow(dialog, SW_HIDE);
     return TRUE;
 }

@@ -17,8 +17,9 @@ struct DialogState {
     int base_x = 6;  // the dialog font's average character width and height in pixels
     int base_y = 13;
     HFONT font;
-    HWND saved_focus;
-    HWND owner_to_enable;  // a modal dialog's owner, disabled while the dialog runs  // the control that had the focus when the dialog was last deactivated
+    HWND saved_focus;      // the control that had the focus when the dialog was last deactivated
+    HWND owner_to_enable;  // a modal dialog's owner, disabled while the dialog runs
+    HWND was_active;       // the window active when a modal dialog opened, active again when it ends
 };
 
 // The state of a dialog window, or null for any other window.

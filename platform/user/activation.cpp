@@ -1,8 +1,9 @@
 // Activation of top-level windows as Windows does it: WM_ACTIVATE goes to the window that loses
 // and then to the window that gains; when the active window is hidden or destroyed its owner, or
 // else another visible top-level window, becomes active; a button press on a window of an
-// inactive top-level window activates that one before the press is handled. The layer's own
-// message boxes take the activation while they are shown, as a box window would.
+// inactive top-level window activates that one before the press is handled, and so does the
+// focus set on a window of one that is enabled. The layer's own message boxes take the
+// activation while they are shown, as a box window would.
 #include <utility>
 
 #include "platform/user/message_queue.h"
@@ -13,6 +14,7 @@ namespace platform::user {
 
 namespace {
 HWND active;
+}  // namespace
 
 HWND TopLevelOf(HWND window)
 {
@@ -21,6 +23,8 @@ HWND TopLevelOf(HWND window)
             return w->handle;
     return nullptr;
 }
+
+namespace {
 
 bool OwnedBy(const Window& w, HWND owner)
 {
@@ -64,7 +68,7 @@ void ActiveWindowGoing(HWND window)
         SetFocus(nullptr);
 }
 
-void ActivateForButtonPress(HWND window)
+void ActivateTopLevelOf(HWND window)
 {
     const HWND top = TopLevelOf(window);
     if (top && top != active && IsWindowEnabled(top))

@@ -4,11 +4,13 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -162,22 +164,24 @@ private:
     int answer_ = 0;
 };
 
-// The box stands over its owner's window, wholly on the screen even when the owner is small or
-// near an edge. It is not the owner's Qt child: disabling the owner would disable the box with it.
-void PlaceOver(QDialog& dialog, HWND owner)
+// The box stands centred on the screen that holds its owner, as the platform places a message
+// box, so that it is wholly in view however large the owner is or wherever it stands. It is not
+// the owner's Qt child: disabling the owner would disable the box with it.
+void CentreOnScreen(QDialog& dialog, HWND owner)
 {
-    RECT over, screen;
-    GetWindowRect(IsWindow(owner) ? owner : GetDesktopWindow(), &over);
-    GetWindowRect(GetDesktopWindow(), &screen);
+    const Window* w = FindWindowObject(owner);
+    const QScreen* screen = w != nullptr && !w->outer.isNull() ? w->outer->screen() : nullptr;
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
     dialog.adjustSize();
-    const int x = (over.left + over.right) / 2 - dialog.width() / 2;
-    const int y = (over.top + over.bottom) / 2 - dialog.height() / 2;
-    dialog.move(std::max<int>(screen.left, std::min<int>(x, screen.right - dialog.width())),
-                std::max<int>(screen.top, std::min<int>(y, screen.bottom - dialog.height())));
+    dialog.winId();  // the window system's frame is known from now on
+    if (screen != nullptr)
+        dialog.move(screen->geometry().center() - QRect(QPoint(0, 0), dialog.frameGeometry().size()).center());
 }
 
-// Waits for the answer, dispatching the program's messages meanwhile. A WM_QUIT ends the box
-// with its dismissal answer and is posted again for the program's own loop.
+// Waits for the answer with the owner (a top-level window) disabled, dispatching the program's
+// messages meanwhile. A WM_QUIT ends the box with its dismissal answer and is posted again for
+// the program's own loop.
 int RunModal(MessageBoxDialog& dialog, HWND owner, int fallback)
 {
     const HWND was_active = DeactivateForBox();
@@ -219,11 +223,13 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT style
     box.style = style;
     if (const std::optional<int> answer = automation::Respond(box))
         return *answer;
+    // A box disables the top-level window that holds its owner, and stands on that one's screen.
+    const HWND owner_window = TopLevelOf(owner);
     MessageBoxDialog dialog(nullptr, text, caption, style, look);
-    PlaceOver(dialog, owner);
+    CentreOnScreen(dialog, owner_window);
     const std::vector<ButtonSpec> buttons = ButtonsOf(style);
     const int fallback = EscapeAnswer(buttons) != 0 ? EscapeAnswer(buttons) : buttons.front().id;
-    return RunModal(dialog, owner, fallback);
+    return RunModal(dialog, owner_window, fallback);
 }
 
 namespace automation {

@@ -103,7 +103,7 @@ bool Take(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
     const bool button_down = taken.message == WM_LBUTTONDOWN || taken.message == WM_RBUTTONDOWN ||
                              taken.message == WM_MBUTTONDOWN;
     if (remove && button_down)
-        ActivateForButtonPress(taken.hwnd);
+        ActivateTopLevelOf(taken.hwnd);
     if (remove && taken.message >= WM_MOUSEMOVE && taken.message <= WM_MBUTTONDBLCLK && FindWindowObject(taken.hwnd))
         Deliver(taken.hwnd, WM_SETCURSOR, taken.hwnd.value, MAKELPARAM(HTCLIENT, WORD(taken.message)));
     if (msg != nullptr)

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/user/posted_queue.h"
+#include "platform/user/window.h"
 #include "platform/user/window_geometry.h"
 #include "platform/user/window_styles.h"
 
@@ -46,7 +47,8 @@ void TopLevelFrame::SetMenuBar(QMenuBar* bar) { layout_->setMenuBar(bar); }
 void TopLevelFrame::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    PostUserClose(window_);
+    if (IsWindowEnabled(window_))
+        PostUserClose(window_);
 }
 
 void TopLevelFrame::moveEvent(QMoveEvent*) { OuterMovedByQt(window_); }

@@ -1,6 +1,7 @@
 // Private: the Qt window of a top-level layer window: the menu bar (when the window has a menu)
 // above the client widget. A click on the close button is refused by Qt and becomes a posted
-// WM_SYSCOMMAND with SC_CLOSE, whose default processing closes the window.
+// WM_SYSCOMMAND with SC_CLOSE, whose default processing closes the window; a disabled window
+// refuses it.
 #pragma once
 
 #include <QWidget>
@@ -15,6 +16,8 @@ namespace platform::user {
 class TopLevelFrame : public QWidget {
 public:
     TopLevelFrame(HWND window, DWORD style, DWORD ex_style);
+
+    HWND Handle() const { return window_; }
 
     void SetClient(QWidget* client);
     // Shows the menu bar (null removes it).

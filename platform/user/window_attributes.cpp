@@ -93,8 +93,9 @@ BOOL EnableWindow(HWND window, BOOL enable)
         w->style &= ~WS_DISABLED;
     else
         w->style |= WS_DISABLED;
-    if (!w->outer.isNull())
-        w->outer->setEnabled(w->enabled);
+    // The window keeps its look: only a control shows that it is disabled (its WM_ENABLE).
+    if (!enable)
+        user::RefuseInputToDisabledWindows();
     if (!enable && (user::focus == window || IsChild(window, user::focus)))
         SetFocus(nullptr);
     SendMessage(window, WM_ENABLE, enable ? 1 : 0, 0);
@@ -109,11 +110,13 @@ BOOL IsWindowEnabled(HWND window)
 
 HWND SetFocus(HWND window)
 {
-    const HWND previous = user::focus;
+    const HWND before = user::focus;
     if (window && user::FindWindowObject(window) == nullptr)
         return nullptr;
-    if (window == previous)
-        return previous;
+    user::ActivateTopLevelOf(window);  // its WM_ACTIVATE may move the focus already
+    const HWND previous = user::focus;
+    if (window == previous || (window && !IsWindow(window)))
+        return before;
     if (previous)
         SendMessage(previous, WM_KILLFOCUS, window.value, 0);
     user::focus = window;
@@ -126,7 +129,7 @@ HWND SetFocus(HWND window)
         }
         SendMessage(window, WM_SETFOCUS, previous.value, 0);
     }
-    return previous;
+    return before;
 }
 
 HWND GetFocus() { return user::focus; }

@@ -25,17 +25,22 @@ void ReleaseWindowDCs(Window& window);
 // Keeps a new text and shows it where the window shows it (caption, MDI window list).
 void TextChanged(Window& window, const char* text);
 
+// The top-level window that holds the window (itself when it is one), or null.
+HWND TopLevelOf(HWND window);
 void ForgetFocusAndActivation(HWND window);
 void ForgetActivation(HWND window);
 // The window is hidden or destroyed: when it is the active window, its owner or another visible
 // top-level window becomes active (or none, and the focus leaves it).
 void ActiveWindowGoing(HWND window);
-// A mouse button went down on the window: its top-level window becomes active first.
-void ActivateForButtonPress(HWND window);
+// A mouse button went down on the window, or the focus goes to it: its top-level window, when
+// enabled, becomes active first.
+void ActivateTopLevelOf(HWND window);
 // A message box of the layer is shown: the active window is told it is no longer active (and
 // loses the focus); answers it, to be activated again when the box has gone.
 HWND DeactivateForBox();
 void ReactivateAfterBox(HWND window);
+// From the first window disabled on, the user's input to disabled windows is dropped.
+void RefuseInputToDisabledWindows();
 // The user moved the keyboard focus (a click, Tab in Qt): GetFocus follows at once, and the two
 // windows hear of it by posted WM_KILLFOCUS and WM_SETFOCUS.
 void FocusMovedByUser(HWND window);

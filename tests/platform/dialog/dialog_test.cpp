@@ -51,16 +51,6 @@ MSG KeyDown(HWND window, UINT key)
     return msg;
 }
 
-RECT ControlRectInDialog(HWND dialog, int id)
-{
-    RECT rect;
-    GetWindowRect(GetDlgItem(dialog, id), &rect);
-    POINT top_left{rect.left, rect.top};
-    ScreenToClient(dialog, &top_left);
-    return {top_left.x, top_left.y, static_cast<std::int16_t>(top_left.x + rect.right - rect.left),
-            static_cast<std::int16_t>(top_left.y + rect.bottom - rect.top)};
-}
-
 TEST_F(Dialogs, ATemplateLandsAtThePixelsItsDialogUnitsGive)
 {
     const HWND dialog = CreateDialog(Module(), "sett", HWND(), RecordingProc);
