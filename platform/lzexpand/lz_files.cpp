@@ -58,7 +58,7 @@ std::unique_ptr<rtl::AtomicFileWriter> CreateDestination(const std::string& dos_
     if (!host_path)
         return nullptr;
     errno = 0;
-    auto writer = std::make_unique<rtl::AtomicFileWriter>(dos_path, rtl::LinkAtTarget::Replace);
+    auto writer = std::make_unique<rtl::AtomicFileWriter>(dos_path);
     if (writer->stream() != nullptr)
         return writer;
     dos_error = DosErrorOf(errno, *host_path);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/rtl/dos_path.h"
@@ -28,18 +27,12 @@ mode_t NewFileMode(const std::filesystem::path& target)
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::string_view dosPath, LinkAtTarget link)
+AtomicFileWriter::AtomicFileWriter(std::string_view dosPath)
 {
     const std::optional<std::filesystem::path> target = HostPath(dosPath);
     if (!target || !target->has_filename())
         return;
     target_ = *target;
-    std::error_code error;
-    if (link == LinkAtTarget::WriteThrough && std::filesystem::is_symlink(target_, error)) {
-        const std::filesystem::path linked = std::filesystem::canonical(target_, error);
-        if (!error)
-            target_ = linked;
-    }
     std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

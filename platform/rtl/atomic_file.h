@@ -2,7 +2,8 @@
 // in the target's folder, and only a complete, flushed and synced file replaces the target, by
 // one rename, with the target's permissions (a new file: 0666 less the creation mask, and a
 // program named .exe may be run). Until then, and whenever anything fails, the
-// target keeps its old content and the temporary file is removed.
+// target keeps its old content and the temporary file is removed. A target that is a symbolic
+// link is replaced by the new file, never written through: what the link pointed to stays as it was.
 #pragma once
 
 #include <cstdio>
@@ -11,16 +12,10 @@
 
 namespace rtl {
 
-// What a writer does with a target that is a symbolic link.
-enum class LinkAtTarget {
-    WriteThrough,  // the file the link points to is replaced
-    Replace,       // the link itself is replaced by the new file; what it pointed to stays as it was
-};
-
 class AtomicFileWriter {
 public:
     // Prepares a new version of the file a DOS path names (see dos_path.h).
-    explicit AtomicFileWriter(std::string_view dosPath, LinkAtTarget link = LinkAtTarget::WriteThrough);
+    explicit AtomicFileWriter(std::string_view dosPath);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;

@@ -118,33 +118,21 @@ TEST_F(FileTest, AtomicWriterThatFailsLeavesTheOldFile)
     EXPECT_EQ(rtl::AtomicFileWriter("C:\\NO\\SUCH\\FOLDER.TXT").stream(), nullptr);
 }
 
-TEST_F(FileTest, AtomicWriterAtALinkWritesThroughItOrReplacesItAsAsked)
+TEST_F(FileTest, AtomicWriterReplacesALinkAtTheTargetAndLeavesWhatItPointedTo)
 {
-    struct Case {
-        rtl::LinkAtTarget link;
-        bool link_stays;
-        const char* linked_file_after;
-    };
-    const Case cases[] = {
-        {rtl::LinkAtTarget::WriteThrough, true, "new"},
-        {rtl::LinkAtTarget::Replace, false, "old content"},
-    };
-    for (const Case& c : cases) {
-        fs::remove(folder / "Link.Txt");
-        std::ofstream(folder / "Old.Txt") << "old content";
-        fs::permissions(folder / "Old.Txt", fs::perms(0600));
-        fs::create_symlink("Old.Txt", folder / "Link.Txt");
-        {
-            rtl::AtomicFileWriter writer("C:\\WORK\\LINK.TXT", c.link);
-            ASSERT_NE(writer.stream(), nullptr);
-            std::fputs("new", writer.stream());
-            ASSERT_TRUE(writer.Commit());
-        }
-        EXPECT_EQ(fs::is_symlink(folder / "Link.Txt"), c.link_stays);
-        EXPECT_EQ(tolvarin::test::FileContent(folder / "Link.Txt"), "new");
-        EXPECT_EQ(tolvarin::test::FileContent(folder / "Old.Txt"), c.linked_file_after);
-        EXPECT_EQ(fs::status(folder / "Old.Txt").permissions(), fs::perms(0600));
+    std::ofstream(folder / "Old.Txt") << "old content";
+    fs::permissions(folder / "Old.Txt", fs::perms(0600));
+    fs::create_symlink("Old.Txt", folder / "Link.Txt");
+    {
+        rtl::AtomicFileWriter writer("C:\\WORK\\LINK.TXT");
+        ASSERT_NE(writer.stream(), nullptr);
+        std::fputs("new", writer.stream());
+        ASSERT_TRUE(writer.Commit());
     }
+    EXPECT_FALSE(fs::is_symlink(folder / "Link.Txt"));
+    EXPECT_EQ(tolvarin::test::FileContent(folder / "Link.Txt"), "new");
+    EXPECT_EQ(tolvarin::test::FileContent(folder / "Old.Txt"), "old content");
+    EXPECT_EQ(fs::status(folder / "Old.Txt").permissions(), fs::perms(0600));
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(fs::status(folder / "Link.Txt").permissions(), fs::perms(0666 & ~mask))
