@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -37,16 +38,16 @@ std::uint32_t StripeAt(int x, int) { return Stripe(x / 10); }
 std::uint32_t HalvesAt(int x, int) { return x < kWidth / 2 ? 0x30C060 : 0xC03060; }
 
 // Writes the picture as a PPM file and has netpbm turn it into the file named (a BMP of the
-// bits given, or a GIF89a with a comment extension).
+// bits given, or a GIF89a with a comment extension); of the pictures' size unless told.
 void WritePicture(const fs::path& file, const std::function<std::uint32_t(int, int)>& colour_at,
-                  const std::string& converter)
+                  const std::string& converter, int width = kWidth, int height = kHeight)
 {
     const fs::path ppm = file.string() + ".ppm";
     {
         std::ofstream out(ppm, std::ios::binary);
-        out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
+        out << "P6\n" << width << " " << height << "\n255\n";
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
                 const std::uint32_t c = colour_at(x, y);
                 out << char(c >> 16) << char(c >> 8 & 0xFF) << char(c & 0xFF);
             }
@@ -176,6 +177,30 @@ TEST_F(ModalActivationEndToEnd, APictureOpenedUnderAWarningBoxIsTheActiveOne)
     ASSERT_TRUE(printed) << "File > Print made no page";
     EXPECT_EQ(printed(kWidth / 4), HalvesAt(0, 0));
     EXPECT_EQ(printed(3 * kWidth / 4), HalvesAt(kWidth - 1, 0));
+}
+
+// The question whether to save a pasted picture 4000 pixels wide, far wider than the frame,
+// stands centred on the screen.
+TEST_F(ModalActivationEndToEnd, TheBoxOfAPictureWiderThanTheScreenStandsCentredOnIt)
+{
+    const fs::path wide = folder.path() / "Wide.bmp";
+    WritePicture(wide, HalvesAt, "ppmtobmp -bpp 8", 4000, 100);
+    Open(wide);
+    x.Key({"alt+e", "c"});
+    x.Key({"alt+e", "p"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    x.Key({"ctrl+F4"});
+    const unsigned long box = x.WaitForWindow("^Confirm$");
+    ASSERT_NE(box, 0ul) << "no question whether to save the pasted picture";
+    Keep("e2e-wide-picture-box.png");
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_TRUE(x.WindowGeometry(box, left, top, width, height));
+    const ScreenImage screen = x.Screenshot();
+    EXPECT_LE(std::abs(2 * left + width - screen.width), 2) << "left " << left << ", width " << width;
+    EXPECT_LE(std::abs(2 * top + height - screen.height), 2) << "top " << top << ", height " << height;
+    x.Key({"n"});
+    x.Key({"alt+f", "x"});
+    EXPECT_EQ(x.WaitForExit(program), 0) << "the frame did not close";
 }
 
 }  // namespace
