@@ -1,12 +1,13 @@
 // TOLVARIN as a user drives it on a private X server, with clicks: the picture the user
 // activated stays the active one through the boxes and dialogs that come between, so that
-// File › Print prints it; and a picture opened while a warning box is shown is the active one
-// once the box has been answered.
+// File › Print prints it; a picture opened while a warning box is shown is the active one once
+// the box has been answered; and a box over a picture far wider than the screen stands centred
+// on the screen.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
