@@ -1,12 +1,8 @@
 #include "movie/movie_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -16,6 +12,7 @@
 #include "platform/rtl/atomic_file.h"
 #include "platform/rtl/dos_path.h"
 #include "platform/rtl/file.h"
+#include "platform/rtl/fresh_file.h"
 
 namespace {
 
@@ -95,16 +92,9 @@ public:
         const std::optional<fs::path> movie = rtl::HostPath(moviePath);
         if (!movie || !movie->has_filename())
             return;
-        std::string name = (movie->parent_path() / ("." + movie->filename().string() + ".XXXXXX")).string();
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd < 0)
+        std::FILE* file = rtl::CreateFileBeside(*movie, host_);
+        if (file == nullptr)
             return;
-        host_ = name;
-        std::FILE* file = ::fdopen(fd, "wb");
-        if (file == nullptr) {
-            ::close(fd);
-            return;
-        }
         const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
         if (std::fclose(file) == 0 && written)
             path_ = rtl::DosPath(host_);

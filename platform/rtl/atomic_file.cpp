@@ -1,13 +1,12 @@
 #include "platform/rtl/atomic_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
-#include <vector>
 
 #include "platform/rtl/dos_path.h"
+#include "platform/rtl/fresh_file.h"
 #include "platform/rtl/string_case.h"
 
 namespace rtl {
@@ -33,18 +32,7 @@ AtomicFileWriter::AtomicFileWriter(std::string_view dosPath)
     if (!target || !target->has_filename())
         return;
     target_ = *target;
-    std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        return;
-    temporary_ = name.data();
-    stream_ = ::fdopen(fd, "wb");
-    if (stream_ == nullptr) {
-        ::close(fd);
-        Discard();
-    }
+    stream_ = CreateFileBeside(target_, temporary_);
 }
 
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
